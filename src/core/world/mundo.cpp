@@ -1,0 +1,3 @@
+#include "world/mundo.h"
+
+std::int32_t Mundo::Random(std::int32_t n) { return rng.Random(n); }
