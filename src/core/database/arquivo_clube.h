@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "world/plataforma.h"
+#include "world/layout.h"
 #include "world/texto_curto.h"
 
 // Slot numbers are 1-based as the editor and the loaders count them.
@@ -73,45 +73,45 @@ struct arquivo_clube_ {
 #pragma pack(pop)
 
 static_assert(sizeof(texto_curto<25>) == 26 && sizeof(texto_curto<30>) == 31 && sizeof(texto_curto<35>) == 36);
-static_assert(sizeof(cabecalho_clube_) == 200);
-static_assert(offsetof(cabecalho_clube_, pais) == 0);
-static_assert(offsetof(cabecalho_clube_, elenco_completo) == 1);
-static_assert(offsetof(cabecalho_clube_, versao) == 2);
-static_assert(offsetof(cabecalho_clube_, nivel) == 3);
-static_assert(offsetof(cabecalho_clube_, nome) == 4);
-static_assert(offsetof(cabecalho_clube_, nome_completo) == 30);
-static_assert(offsetof(cabecalho_clube_, estadio) == 56);
-static_assert(offsetof(cabecalho_clube_, arquivo) == 87);
-static_assert(offsetof(cabecalho_clube_, imagem) == 113);
-static_assert(offsetof(cabecalho_clube_, tecnico) == 139);
-static_assert(offsetof(cabecalho_clube_, reservado_165) == 165);
-static_assert(offsetof(cabecalho_clube_, cor_fundo) == 168);
-static_assert(offsetof(cabecalho_clube_, cor_texto) == 172);
-static_assert(offsetof(cabecalho_clube_, estado) == 176);
-static_assert(offsetof(cabecalho_clube_, reservado_177) == 177);
-static_assert(offsetof(cabecalho_clube_, reputacao) == 180);
-static_assert(offsetof(cabecalho_clube_, grupo_cor) == 184);
-static_assert(offsetof(cabecalho_clube_, id) == 188);
-static_assert(offsetof(cabecalho_clube_, ranking) == 192);
-static_assert(offsetof(cabecalho_clube_, capacidade) == 196);
+QV_REGISTRO(cabecalho_clube_, 200);
+QV_CAMPO_EM(cabecalho_clube_, pais, 0);
+QV_CAMPO_EM(cabecalho_clube_, elenco_completo, 1);
+QV_CAMPO_EM(cabecalho_clube_, versao, 2);
+QV_CAMPO_EM(cabecalho_clube_, nivel, 3);
+QV_CAMPO_EM(cabecalho_clube_, nome, 4);
+QV_CAMPO_EM(cabecalho_clube_, nome_completo, 30);
+QV_CAMPO_EM(cabecalho_clube_, estadio, 56);
+QV_CAMPO_EM(cabecalho_clube_, arquivo, 87);
+QV_CAMPO_EM(cabecalho_clube_, imagem, 113);
+QV_CAMPO_EM(cabecalho_clube_, tecnico, 139);
+QV_CAMPO_EM(cabecalho_clube_, reservado_165, 165);
+QV_CAMPO_EM(cabecalho_clube_, cor_fundo, 168);
+QV_CAMPO_EM(cabecalho_clube_, cor_texto, 172);
+QV_CAMPO_EM(cabecalho_clube_, estado, 176);
+QV_CAMPO_EM(cabecalho_clube_, reservado_177, 177);
+QV_CAMPO_EM(cabecalho_clube_, reputacao, 180);
+QV_CAMPO_EM(cabecalho_clube_, grupo_cor, 184);
+QV_CAMPO_EM(cabecalho_clube_, id, 188);
+QV_CAMPO_EM(cabecalho_clube_, ranking, 192);
+QV_CAMPO_EM(cabecalho_clube_, capacidade, 196);
 
-static_assert(sizeof(elenco_clube_) == 1800);
-static_assert(offsetof(elenco_clube_, nome) == 0);
-static_assert(offsetof(elenco_clube_, estrela) == 1440);
-static_assert(offsetof(elenco_clube_, nacionalidade) == 1480);
-static_assert(offsetof(elenco_clube_, idade) == 1520);
-static_assert(offsetof(elenco_clube_, posicao) == 1560);
-static_assert(offsetof(elenco_clube_, titular) == 1600);
-static_assert(offsetof(elenco_clube_, habilidade1) == 1640);
-static_assert(offsetof(elenco_clube_, habilidade2) == 1680);
-static_assert(offsetof(elenco_clube_, lado) == 1720);
-static_assert(offsetof(elenco_clube_, talento) == 1760);
+QV_REGISTRO(elenco_clube_, 1800);
+QV_CAMPO_EM(elenco_clube_, nome, 0);
+QV_CAMPO_EM(elenco_clube_, estrela, 1440);
+QV_CAMPO_EM(elenco_clube_, nacionalidade, 1480);
+QV_CAMPO_EM(elenco_clube_, idade, 1520);
+QV_CAMPO_EM(elenco_clube_, posicao, 1560);
+QV_CAMPO_EM(elenco_clube_, titular, 1600);
+QV_CAMPO_EM(elenco_clube_, habilidade1, 1640);
+QV_CAMPO_EM(elenco_clube_, habilidade2, 1680);
+QV_CAMPO_EM(elenco_clube_, lado, 1720);
+QV_CAMPO_EM(elenco_clube_, talento, 1760);
 
-static_assert(sizeof(arquivo_clube_) == tamanho_arquivo_clube);
-static_assert(offsetof(arquivo_clube_, marca_cabecalho) == 0);
-static_assert(offsetof(arquivo_clube_, cabecalho) == 4);
-static_assert(offsetof(arquivo_clube_, marca_elenco) == 204);
-static_assert(offsetof(arquivo_clube_, elenco) == 208);
+QV_REGISTRO(arquivo_clube_, tamanho_arquivo_clube);
+QV_CAMPO_EM(arquivo_clube_, marca_cabecalho, 0);
+QV_CAMPO_EM(arquivo_clube_, cabecalho, 4);
+QV_CAMPO_EM(arquivo_clube_, marca_elenco, 204);
+QV_CAMPO_EM(arquivo_clube_, elenco, 208);
 
 // ---- free-slot marker and slot queries (shared with national-team files) ----
 

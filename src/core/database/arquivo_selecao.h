@@ -9,7 +9,7 @@
 #include <string>
 
 #include "database/arquivo_clube.h"
-#include "world/plataforma.h"
+#include "world/layout.h"
 #include "world/texto_curto.h"
 
 inline constexpr int slots_selecao = 28;
@@ -53,33 +53,33 @@ struct arquivo_selecao_ {
 
 #pragma pack(pop)
 
-static_assert(sizeof(registro_selecao_) == 1748);
-static_assert(offsetof(registro_selecao_, pais) == 0);
-static_assert(offsetof(registro_selecao_, reservado_4) == 4);
-static_assert(offsetof(registro_selecao_, imagem) == 8);
-static_assert(offsetof(registro_selecao_, tecnico) == 39);
-static_assert(offsetof(registro_selecao_, reservado_70) == 70);
-static_assert(offsetof(registro_selecao_, nivel) == 72);
-static_assert(offsetof(registro_selecao_, elenco_completo) == 76);
-static_assert(offsetof(registro_selecao_, reservado_77) == 77);
-static_assert(offsetof(registro_selecao_, cor_texto) == 80);
-static_assert(offsetof(registro_selecao_, cor_fundo) == 84);
-static_assert(offsetof(registro_selecao_, num_jogadores) == 88);
-static_assert(offsetof(registro_selecao_, nome) == 92);
-static_assert(offsetof(registro_selecao_, idade) == 1100);
-static_assert(offsetof(registro_selecao_, posicao) == 1212);
-static_assert(offsetof(registro_selecao_, titular) == 1324);
-static_assert(offsetof(registro_selecao_, habilidade1) == 1436);
-static_assert(offsetof(registro_selecao_, habilidade2) == 1548);
-static_assert(offsetof(registro_selecao_, estrela) == 1660);
-static_assert(offsetof(registro_selecao_, versao) == 1688);
-static_assert(offsetof(registro_selecao_, lado) == 1689);
-static_assert(offsetof(registro_selecao_, reservado_1717) == 1717);
-static_assert(offsetof(registro_selecao_, reputacao) == 1745);
-static_assert(offsetof(registro_selecao_, reservado_1746) == 1746);
+QV_REGISTRO(registro_selecao_, 1748);
+QV_CAMPO_EM(registro_selecao_, pais, 0);
+QV_CAMPO_EM(registro_selecao_, reservado_4, 4);
+QV_CAMPO_EM(registro_selecao_, imagem, 8);
+QV_CAMPO_EM(registro_selecao_, tecnico, 39);
+QV_CAMPO_EM(registro_selecao_, reservado_70, 70);
+QV_CAMPO_EM(registro_selecao_, nivel, 72);
+QV_CAMPO_EM(registro_selecao_, elenco_completo, 76);
+QV_CAMPO_EM(registro_selecao_, reservado_77, 77);
+QV_CAMPO_EM(registro_selecao_, cor_texto, 80);
+QV_CAMPO_EM(registro_selecao_, cor_fundo, 84);
+QV_CAMPO_EM(registro_selecao_, num_jogadores, 88);
+QV_CAMPO_EM(registro_selecao_, nome, 92);
+QV_CAMPO_EM(registro_selecao_, idade, 1100);
+QV_CAMPO_EM(registro_selecao_, posicao, 1212);
+QV_CAMPO_EM(registro_selecao_, titular, 1324);
+QV_CAMPO_EM(registro_selecao_, habilidade1, 1436);
+QV_CAMPO_EM(registro_selecao_, habilidade2, 1548);
+QV_CAMPO_EM(registro_selecao_, estrela, 1660);
+QV_CAMPO_EM(registro_selecao_, versao, 1688);
+QV_CAMPO_EM(registro_selecao_, lado, 1689);
+QV_CAMPO_EM(registro_selecao_, reservado_1717, 1717);
+QV_CAMPO_EM(registro_selecao_, reputacao, 1745);
+QV_CAMPO_EM(registro_selecao_, reservado_1746, 1746);
 
-static_assert(sizeof(arquivo_selecao_) == tamanho_arquivo_selecao);
-static_assert(offsetof(arquivo_selecao_, registro) == 4);
+QV_REGISTRO(arquivo_selecao_, tamanho_arquivo_selecao);
+QV_CAMPO_EM(arquivo_selecao_, registro, 4);
 
 // ---- slot queries ----
 

@@ -1,0 +1,63 @@
+#pragma once
+// Reading the club database folder: the sorted folder listing, the new-game scan of the club files
+// (`varre_clubes`) and the editor's load of every club and national-team file.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/arquivo_clube.h"
+#include "database/arquivo_selecao.h"
+#include "world/tipos.h"
+
+// The regular files of `pasta` whose name ends in `extensao` (compared without regard to case, as the
+// folder listings of the original platform do), sorted by file name, byte by byte, so that every machine
+// lists the same files in the same order. A missing or unreadable folder gives an empty list.
+std::vector<std::filesystem::path> lista_arquivos(const std::filesystem::path& pasta, std::string_view extensao);
+
+// The file name of a path as UTF-8 text.
+std::string nome_arquivo(const std::filesystem::path& caminho);
+
+// One club file found by the new-game scan.
+struct clube_varrido_ {
+    cabecalho_clube_ cabecalho; // its file-name field holds the real file name with extension, cut to 25
+    std::string arquivo;        // the full file name (UTF-8), e.g. "rio_claro.t15"
+};
+
+// The scan list and the counts of playable clubs derived from it.
+struct lista_clubes_ {
+    std::vector<clube_varrido_> clubes;
+    std::array<int, paises_reais> jogaveis_por_pais{};      // playable clubs per country id 0..201
+    std::array<int, num_estados> jogaveis_por_estado{}; // playable clubs of country 29 per state 0..26
+};
+
+// Scans pasta/"teams"/*.t15 in file-name order: the header of every file, then the counts over the
+// playable headers. A file that cannot be opened is left out; a short or corrupt one is read as far as
+// it goes (the rest is zero). A country byte above 201 or a state byte above 26 counts nowhere.
+lista_clubes_ varre_clubes(const std::filesystem::path& pasta);
+
+// Recounts the playable clubs of a scan list (after its headers were changed, e.g. by the custom world).
+void conta_jogaveis(lista_clubes_& lista);
+
+// ---- the editor's load ----
+
+struct base_editor_ {
+    // Every club file in file-name order; the header's file-name field holds the file name with every
+    // ".t15" removed, cut to 25 characters.
+    std::vector<arquivo_clube_> clubes;
+    // One national-team record per country id; a later file of the same country replaces an earlier one.
+    std::vector<registro_selecao_> selecoes = std::vector<registro_selecao_>(paises_reais);
+    std::array<bool, paises_reais> tem_selecao{};
+};
+
+// Number of club files the editor will read (the progress bar's maximum).
+int conta_arquivos_clube(const std::filesystem::path& pasta);
+
+// Reads every club file and every pasta/"teams"/"selecoes"/*.s11 file. `progresso`, when given, is called
+// after each club file with the number of files read so far. A national-team record whose country id is
+// not 0..201 has no slot in the table and is left out.
+base_editor_ carrega_base(const std::filesystem::path& pasta,
+                          const std::function<void(int lidos)>& progresso = nullptr);
