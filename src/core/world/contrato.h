@@ -1,0 +1,14 @@
+#pragma once
+// Setting a player's contract end.
+#include <cstdint>
+
+struct jogador_;
+
+// The contract ends 7 × `semanas` days after `data_atual`, the date of the current calendar slot, and the
+// contract-expiry notice starts over.
+void define_contrato(jogador_& jogador, double data_atual, int32_t semanas);
+
+struct Mundo;
+
+// The same for the player at index `jogador` of the world; an index outside the array changes nothing.
+void define_contrato(Mundo& mundo, int32_t jogador, double data_atual, int32_t semanas);
