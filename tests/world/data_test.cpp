@@ -16,11 +16,11 @@ TEST(Data, DiaZeroEDatasConhecidas) {
 }
 
 TEST(Data, DiaDaSemana) {
-    EXPECT_EQ(dia_semana(0), 7);                      // 30/12/1899, Saturday
-    EXPECT_EQ(dia_semana(1), 1);                      // Sunday
-    EXPECT_EQ(dia_semana(data_de(2015, 1, 1)), 5);    // Thursday
-    EXPECT_EQ(dia_semana(data_de(2014, 7, 13)), 1);   // a Sunday
-    EXPECT_EQ(dia_semana(-1), 6);                     // 29/12/1899, Friday
+    EXPECT_EQ(dia_semana(0), 7);                    // 30/12/1899, Saturday
+    EXPECT_EQ(dia_semana(1), 1);                    // Sunday
+    EXPECT_EQ(dia_semana(data_de(2015, 1, 1)), 5);  // Thursday
+    EXPECT_EQ(dia_semana(data_de(2014, 7, 13)), 1); // a Sunday
+    EXPECT_EQ(dia_semana(-1), 6);                   // 29/12/1899, Friday
     EXPECT_EQ(nome_dia_semana(5), "quinta");
     EXPECT_EQ(nome_dia_semana(7), "sábado");
     EXPECT_EQ(nome_dia_semana_curto(1), "dom");
@@ -60,8 +60,19 @@ TEST(Arredonda, EmpatesParaOPar) {
         double x;
         std::int64_t r;
     };
-    const caso casos[] = {{0.5, 0},  {1.5, 2},   {2.5, 2},   {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {3.5, 4},
-                          {0.49, 0}, {0.51, 1},  {-0.51, -1}, {7.0, 7}, {-7.0, -7}, {1e18 + 0.0, 1000000000000000000}};
+    const caso casos[] = {{0.5, 0},
+                          {1.5, 2},
+                          {2.5, 2},
+                          {-0.5, 0},
+                          {-1.5, -2},
+                          {-2.5, -2},
+                          {3.5, 4},
+                          {0.49, 0},
+                          {0.51, 1},
+                          {-0.51, -1},
+                          {7.0, 7},
+                          {-7.0, -7},
+                          {1e18 + 0.0, 1000000000000000000}};
     for (const auto& c : casos)
         EXPECT_EQ(arredonda(c.x), c.r) << c.x;
     EXPECT_EQ(arredonda(std::nan("")), 0);

@@ -21,7 +21,7 @@ slot_clube_ slot_base() {
 }
 
 class CarregaSlot : public ::testing::Test {
-protected:
+  protected:
     aleatorio rng{2024};
 };
 

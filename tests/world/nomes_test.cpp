@@ -16,24 +16,32 @@ TEST_P(RegraFuncao, DerivaDaPosicaoEHabilidades) {
         << "posicao " << c.posicao << " " << c.h1 << "/" << c.h2;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, RegraFuncao,
-    ::testing::Values(
-        // laterals
-        caso_funcao{lateral, hab_cruzamento, hab_marcacao, 1}, caso_funcao{lateral, hab_desarme, hab_velocidade, 0},
-        caso_funcao{lateral, hab_passe, hab_marcacao, 0}, caso_funcao{lateral, hab_passe, hab_cabeceio, 1},
-        caso_funcao{lateral, hab_resistencia, hab_velocidade, 1}, caso_funcao{lateral, hab_cabeceio, hab_resistencia, 0},
-        caso_funcao{lateral, hab_velocidade, hab_desarme, 1},
-        // midfielders
-        caso_funcao{meio_campo, hab_resistencia, hab_velocidade, 1}, caso_funcao{meio_campo, hab_desarme, hab_passe, 0},
-        caso_funcao{meio_campo, hab_cabeceio, hab_marcacao, 0}, caso_funcao{meio_campo, hab_cabeceio, hab_drible, 1},
-        caso_funcao{meio_campo, hab_armacao, hab_desarme, 1},
-        // forwards
-        caso_funcao{atacante, hab_drible, hab_finalizacao, 2}, caso_funcao{atacante, hab_finalizacao, hab_cabeceio, 1},
-        caso_funcao{atacante, hab_marcacao, hab_velocidade, 0}, caso_funcao{atacante, hab_cabeceio, hab_velocidade, 1},
-        // always 0
-        caso_funcao{goleiro, hab_reflexo, hab_saida_gol, 0}, caso_funcao{zagueiro, hab_velocidade, hab_passe, 0},
-        caso_funcao{7, hab_velocidade, hab_drible, 0}, caso_funcao{-1, hab_drible, hab_drible, 0}));
+INSTANTIATE_TEST_SUITE_P(Casos, RegraFuncao,
+                         ::testing::Values(
+                             // laterals
+                             caso_funcao{lateral, hab_cruzamento, hab_marcacao, 1},
+                             caso_funcao{lateral, hab_desarme, hab_velocidade, 0},
+                             caso_funcao{lateral, hab_passe, hab_marcacao, 0},
+                             caso_funcao{lateral, hab_passe, hab_cabeceio, 1},
+                             caso_funcao{lateral, hab_resistencia, hab_velocidade, 1},
+                             caso_funcao{lateral, hab_cabeceio, hab_resistencia, 0},
+                             caso_funcao{lateral, hab_velocidade, hab_desarme, 1},
+                             // midfielders
+                             caso_funcao{meio_campo, hab_resistencia, hab_velocidade, 1},
+                             caso_funcao{meio_campo, hab_desarme, hab_passe, 0},
+                             caso_funcao{meio_campo, hab_cabeceio, hab_marcacao, 0},
+                             caso_funcao{meio_campo, hab_cabeceio, hab_drible, 1},
+                             caso_funcao{meio_campo, hab_armacao, hab_desarme, 1},
+                             // forwards
+                             caso_funcao{atacante, hab_drible, hab_finalizacao, 2},
+                             caso_funcao{atacante, hab_finalizacao, hab_cabeceio, 1},
+                             caso_funcao{atacante, hab_marcacao, hab_velocidade, 0},
+                             caso_funcao{atacante, hab_cabeceio, hab_velocidade, 1},
+                             // always 0
+                             caso_funcao{goleiro, hab_reflexo, hab_saida_gol, 0},
+                             caso_funcao{zagueiro, hab_velocidade, hab_passe, 0},
+                             caso_funcao{7, hab_velocidade, hab_drible, 0},
+                             caso_funcao{-1, hab_drible, hab_drible, 0}));
 
 TEST(RegraFuncao, NuncaProduzAlaNemLibero) {
     for (std::int32_t p = 0; p < num_posicoes; ++p)

@@ -9,7 +9,8 @@ namespace {
 TEST(Cp1252, IdaEVoltaDeTodosOsBytesDefinidos) {
     std::string todos;
     for (int b = 1; b < 256; ++b)
-        if (b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D) todos.push_back(static_cast<char>(b));
+        if (b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D)
+            todos.push_back(static_cast<char>(b));
     EXPECT_EQ(utf8_para_cp1252(cp1252_para_utf8(todos)), todos);
 }
 
@@ -36,10 +37,12 @@ TEST(Cp1252, TextoQueNaoCabeNaPaginaDeCodigo) {
     EXPECT_EQ(utf8_para_cp1252("Ωλ"), "??");
     EXPECT_EQ(utf8_para_cp1252("a😀b"), "a?b");
     // Malformed UTF-8: one '?' per bad byte, the rest survives.
-    EXPECT_EQ(utf8_para_cp1252("a\xFF" "b"), "a?b");
-    EXPECT_EQ(utf8_para_cp1252("a\xC3"), "a?");            // cut in the middle of a character
-    EXPECT_EQ(utf8_para_cp1252("\xC0\xAF"), "??");          // overlong '/'
-    EXPECT_EQ(utf8_para_cp1252("\xED\xA0\x80"), "???");     // surrogate
+    EXPECT_EQ(utf8_para_cp1252("a\xFF"
+                               "b"),
+              "a?b");
+    EXPECT_EQ(utf8_para_cp1252("a\xC3"), "a?");         // cut in the middle of a character
+    EXPECT_EQ(utf8_para_cp1252("\xC0\xAF"), "??");      // overlong '/'
+    EXPECT_EQ(utf8_para_cp1252("\xED\xA0\x80"), "???"); // surrogate
     // Decomposed accents are folded into the letter; an accent the code page cannot hold is dropped.
     EXPECT_EQ(utf8_para_cp1252("Jose\xCC\x81"), "Jos\xE9");
     EXPECT_EQ(utf8_para_cp1252("q\xCC\x81"), "q");

@@ -15,7 +15,9 @@ std::uint64_t splitmix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t gira(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t gira(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 std::optional<std::uint64_t> numero(std::string_view texto) {
     while (!texto.empty() && texto.front() == ' ')
@@ -65,7 +67,9 @@ std::int32_t aleatorio::Random(std::int32_t n) {
     return static_cast<std::int32_t>(m >> 32);
 }
 
-double aleatorio::real() { return static_cast<double>(proximo() >> 11) * 0x1.0p-53; }
+double aleatorio::real() {
+    return static_cast<double>(proximo() >> 11) * 0x1.0p-53;
+}
 
 std::optional<std::uint64_t> semente_fixada(int argc, char** argv) {
     constexpr std::string_view opcao = "--semente";

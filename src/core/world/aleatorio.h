@@ -6,7 +6,7 @@
 #include <optional>
 
 class aleatorio {
-public:
+  public:
     aleatorio() { semeia(0); }
     explicit aleatorio(std::uint64_t semente) { semeia(semente); }
 
@@ -20,7 +20,7 @@ public:
     // The next raw 64-bit word.
     std::uint64_t proximo();
 
-private:
+  private:
     std::uint64_t semente_ = 0;
     std::array<std::uint64_t, 4> s_{};
 };

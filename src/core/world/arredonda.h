@@ -11,7 +11,7 @@ constexpr std::int64_t arredonda(double x) {
     // From 2^52 on every double is already a whole number.
     if (x >= 4503599627370496.0 || x <= -4503599627370496.0) return static_cast<std::int64_t>(x);
     std::int64_t base = static_cast<std::int64_t>(x); // toward zero
-    if (static_cast<double>(base) > x) --base;         // now the floor
+    if (static_cast<double>(base) > x) --base;        // now the floor
     const double resto = x - static_cast<double>(base);
     if (resto > 0.5) return base + 1;
     if (resto < 0.5) return base;

@@ -51,7 +51,9 @@ std::int64_t dia_inteiro(double d) {
 
 } // namespace
 
-bool ano_bissexto(std::int32_t ano) { return (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0; }
+bool ano_bissexto(std::int32_t ano) {
+    return (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
+}
 
 std::int32_t dias_no_mes(std::int32_t ano, std::int32_t mes) {
     static constexpr std::int32_t dias_mes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -67,7 +69,9 @@ double data_de(std::int32_t ano, std::int32_t mes, std::int32_t dia) {
     return static_cast<double>(dias_de_civil(a, m + 1, 1) + (static_cast<std::int64_t>(dia) - 1) - dia_zero);
 }
 
-data_civil decompoe_data(double d) { return civil_de_dias(dia_inteiro(d) + dia_zero); }
+data_civil decompoe_data(double d) {
+    return civil_de_dias(dia_inteiro(d) + dia_zero);
+}
 
 std::int32_t dia_semana(double d) {
     // Day 0 was a Saturday (7); day 1 a Sunday (1).

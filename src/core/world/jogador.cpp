@@ -24,12 +24,24 @@ std::int32_t cpe_junior(std::int32_t talento, aleatorio& rng) {
 std::int32_t desenvolvimento_junior(std::int32_t idade, std::int32_t talento, aleatorio& rng) {
     std::int32_t base;
     switch (idade) {
-    case 16: base = 15; break;
-    case 17: base = 35; break;
-    case 18: base = 55; break;
-    case 19: base = 70; break;
-    case 20: base = 75; break;
-    default: base = 1; break;
+    case 16:
+        base = 15;
+        break;
+    case 17:
+        base = 35;
+        break;
+    case 18:
+        base = 55;
+        break;
+    case 19:
+        base = 70;
+        break;
+    case 20:
+        base = 75;
+        break;
+    default:
+        base = 1;
+        break;
     }
     return std::clamp(base + rng.Random(5) + talento, 1, 100);
 }

@@ -5,10 +5,10 @@
 
 #include "world/plataforma.h"
 
-#define QV_CAMPO_EM(tipo, campo, posicao)                                                                   \
+#define QV_CAMPO_EM(tipo, campo, posicao)                                                                    \
     static_assert(offsetof(tipo, campo) == (posicao), #tipo "::" #campo " fora do lugar")
 
-#define QV_REGISTRO(tipo, tamanho)                                                                          \
-    static_assert(sizeof(tipo) == (tamanho), #tipo " com tamanho errado");                                  \
-    static_assert(std::is_trivially_copyable_v<tipo>, #tipo " precisa ser copiável byte a byte");          \
+#define QV_REGISTRO(tipo, tamanho)                                                                           \
+    static_assert(sizeof(tipo) == (tamanho), #tipo " com tamanho errado");                                   \
+    static_assert(std::is_trivially_copyable_v<tipo>, #tipo " precisa ser copiável byte a byte");            \
     static_assert(std::is_standard_layout_v<tipo>, #tipo " precisa de layout padrão")

@@ -9,8 +9,8 @@ const std::array<std::string_view, 2> letras_lados = {"D", "E"};
 const std::array<std::string_view, 2> nomes_lados = {"Direito", "Esquerdo"};
 
 const std::array<std::string_view, num_habilidades> nomes_habilidades = {
-    "Colocação", "Def. penalti", "Reflexo",  "Saída gol",   "Armação", "Cabeceio",    "Cruzamento",
-    "Desarme",   "Drible",       "Finalização", "Marcação", "Passe",   "Resistência", "Velocidade"};
+    "Colocação", "Def. penalti", "Reflexo",     "Saída gol", "Armação", "Cabeceio",    "Cruzamento",
+    "Desarme",   "Drible",       "Finalização", "Marcação",  "Passe",   "Resistência", "Velocidade"};
 const std::array<std::string_view, num_habilidades> abrev_habilidades = {
     "Col", "Def", "Ref", "Sai", "Arm", "Cab", "Cru", "Des", "Dri", "Fin", "Mar", "Pas", "Res", "Vel"};
 
@@ -22,10 +22,11 @@ const std::array<std::array<std::string_view, num_funcoes>, num_posicoes> nomes_
     {"Recuado", "Pelo meio", "Pela ponta", "n/a"},
 }};
 
-const std::array<std::string_view, num_reputacoes> nomes_reputacoes = {
-    "Municipal", "Estadual", "Regional", "Nacional", "Continental", "Mundial"};
+const std::array<std::string_view, num_reputacoes> nomes_reputacoes = {"Municipal", "Estadual",    "Regional",
+                                                                       "Nacional",  "Continental", "Mundial"};
 
 // Index 202 is not a country: it marks a user-built world. "Bahrain " keeps its trailing blank.
+// clang-format off
 const std::array<std::string_view, num_paises> nomes_paises = {
     "Afeganistão", "Africa do Sul", "Albânia", "Alemanha", "Andorra", "Angola", "Anguilla", "Antigua",
     "Antilhas Holandesas", "Arábia Saudita", "Argélia", "Argentina", "Armenia", "Aruba", "Austrália",
@@ -54,22 +55,25 @@ const std::array<std::string_view, num_paises> nomes_paises = {
     "Turcomenistão", "Turquia", "Ucrânia", "Uganda", "Uruguai", "Uzbesquistão", "Vanuatu", "Venezuela",
     "Vietnã", "Zâmbia", "Zimbabue", "Personalizado",
 };
+// clang-format on
 
 const std::array<std::string_view, num_estados> siglas_estados = {
     "AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
     "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
 const std::array<std::string_view, num_estados> nomes_estados = {
-    "Acre",           "Alagoas",          "Amazonas",    "Amapá",          "Bahia",        "Ceará",
-    "Distrito Federal", "Espírito Santo", "Goiás",       "Maranhão",       "Minas Gerais", "Mato Grosso Sul",
-    "Mato Grosso",    "Pará",             "Paraíba",     "Pernambuco",     "Piauí",        "Paraná",
-    "Rio de Janeiro", "Rio Grande Norte", "Rondonia",    "Roraima",        "Rio Grande Sul",
-    "Santa Catarina", "Sergipe",          "São Paulo",   "Tocantins"};
+    "Acre",        "Alagoas",   "Amazonas",         "Amapá",
+    "Bahia",       "Ceará",     "Distrito Federal", "Espírito Santo",
+    "Goiás",       "Maranhão",  "Minas Gerais",     "Mato Grosso Sul",
+    "Mato Grosso", "Pará",      "Paraíba",          "Pernambuco",
+    "Piauí",       "Paraná",    "Rio de Janeiro",   "Rio Grande Norte",
+    "Rondonia",    "Roraima",   "Rio Grande Sul",   "Santa Catarina",
+    "Sergipe",     "São Paulo", "Tocantins"};
 const std::array<std::string_view, num_estados> adjetivos_estados = {
-    "Acreano",     "Alagoano",    "Amazonense",  "Amapaense",    "Baiano",        "Cearense",
-    "Brasiliense", "Capixaba",    "Goiano",      "Maranhense",   "Mineiro",       "Sul-matogrossense",
-    "Matogrossense", "Paraense",  "Paraibano",   "Pernambucano", "Piauiense",     "Paranaense",
-    "Carioca",     "Potiguar",    "Rondonense",  "Roraimense",   "Gaúcho",        "Catarinense",
-    "Sergipano",   "Paulista",    "Tocantinense"};
+    "Acreano",       "Alagoano", "Amazonense",  "Amapaense",    "Baiano",    "Cearense",
+    "Brasiliense",   "Capixaba", "Goiano",      "Maranhense",   "Mineiro",   "Sul-matogrossense",
+    "Matogrossense", "Paraense", "Paraibano",   "Pernambucano", "Piauiense", "Paranaense",
+    "Carioca",       "Potiguar", "Rondonense",  "Roraimense",   "Gaúcho",    "Catarinense",
+    "Sergipano",     "Paulista", "Tocantinense"};
 
 // 3, 4 and 5 share a text, as do 6 and 7: different formations with equal names.
 const std::array<std::string_view, num_formacoes> nomes_formacoes = {
@@ -77,9 +81,9 @@ const std::array<std::string_view, num_formacoes> nomes_formacoes = {
 const std::array<std::string_view, num_estilos> nomes_estilos = {"Jogo equilibrado", "Ataque total",
                                                                  "Contra-ataque"};
 const std::array<std::string_view, num_sistemas_estaduais> nomes_sistemas_estaduais = {
-    "Padrão, 6 times",          "20 times, 4 grupos",       "16 times,4 classficados",
+    "Padrão, 6 times",           "20 times, 4 grupos",        "16 times,4 classficados",
     "16 times, 8 classificados", "12 times, 4 classificados", "12 times, 8 classificados",
-    "12 times, 2 grupos",       "10 times, 4 classificados", "8 times, 4 classificados"};
+    "12 times, 2 grupos",        "10 times, 4 classificados", "8 times, 4 classificados"};
 const std::array<std::string_view, 2> nomes_desempate_estadual = {"Penaltis", "Melhor campanha na 1ª fase"};
 const std::array<std::string_view, 4> nomes_continental1 = {"Taça Libertadores", "Liga dos Campeões",
                                                             "Liga Africana", "Liga Asiática"};
@@ -99,27 +103,61 @@ bool um_de(std::int32_t v, std::initializer_list<std::int32_t> valores) {
 
 } // namespace
 
-std::string_view nome_posicao(std::int32_t p) { return de(nomes_posicoes, p); }
-std::string_view letra_posicao(std::int32_t p) { return de(letras_posicoes, p); }
-std::string_view letra_lado(std::int32_t l) { return de(letras_lados, l); }
-std::string_view nome_lado(std::int32_t l) { return de(nomes_lados, l); }
-std::string_view nome_habilidade(std::int32_t h) { return de(nomes_habilidades, h); }
-std::string_view abrev_habilidade(std::int32_t h) { return de(abrev_habilidades, h); }
+std::string_view nome_posicao(std::int32_t p) {
+    return de(nomes_posicoes, p);
+}
+std::string_view letra_posicao(std::int32_t p) {
+    return de(letras_posicoes, p);
+}
+std::string_view letra_lado(std::int32_t l) {
+    return de(letras_lados, l);
+}
+std::string_view nome_lado(std::int32_t l) {
+    return de(nomes_lados, l);
+}
+std::string_view nome_habilidade(std::int32_t h) {
+    return de(nomes_habilidades, h);
+}
+std::string_view abrev_habilidade(std::int32_t h) {
+    return de(abrev_habilidades, h);
+}
 std::string_view nome_funcao(std::int32_t p, std::int32_t f) {
     return indice_valido(nomes_funcoes, p) ? de(nomes_funcoes[static_cast<std::size_t>(p)], f)
                                            : std::string_view{};
 }
-std::string_view nome_reputacao(std::int32_t r) { return de(nomes_reputacoes, r); }
-std::string_view nome_pais(std::int32_t p) { return de(nomes_paises, p); }
-std::string_view sigla_estado(std::int32_t e) { return de(siglas_estados, e); }
-std::string_view nome_estado(std::int32_t e) { return de(nomes_estados, e); }
-std::string_view adjetivo_estado(std::int32_t e) { return de(adjetivos_estados, e); }
-std::string_view nome_formacao(std::int32_t f) { return de(nomes_formacoes, f); }
-std::string_view nome_estilo(std::int32_t e) { return de(nomes_estilos, e); }
-std::string_view nome_sistema_estadual(std::int32_t s) { return de(nomes_sistemas_estaduais, s); }
-std::string_view nome_desempate_estadual(std::int32_t e) { return de(nomes_desempate_estadual, e); }
-std::string_view nome_continental1(std::int32_t c) { return de(nomes_continental1, c); }
-std::string_view letra_grupo(std::int32_t g) { return de(letras_grupos, g); }
+std::string_view nome_reputacao(std::int32_t r) {
+    return de(nomes_reputacoes, r);
+}
+std::string_view nome_pais(std::int32_t p) {
+    return de(nomes_paises, p);
+}
+std::string_view sigla_estado(std::int32_t e) {
+    return de(siglas_estados, e);
+}
+std::string_view nome_estado(std::int32_t e) {
+    return de(nomes_estados, e);
+}
+std::string_view adjetivo_estado(std::int32_t e) {
+    return de(adjetivos_estados, e);
+}
+std::string_view nome_formacao(std::int32_t f) {
+    return de(nomes_formacoes, f);
+}
+std::string_view nome_estilo(std::int32_t e) {
+    return de(nomes_estilos, e);
+}
+std::string_view nome_sistema_estadual(std::int32_t s) {
+    return de(nomes_sistemas_estaduais, s);
+}
+std::string_view nome_desempate_estadual(std::int32_t e) {
+    return de(nomes_desempate_estadual, e);
+}
+std::string_view nome_continental1(std::int32_t c) {
+    return de(nomes_continental1, c);
+}
+std::string_view letra_grupo(std::int32_t g) {
+    return de(letras_grupos, g);
+}
 
 std::int32_t calcula_funcao(std::int32_t p, std::int32_t c1, std::int32_t c2) {
     const auto criativo = {hab_armacao, hab_drible, hab_finalizacao, hab_passe};

@@ -9,10 +9,10 @@
 
 #include "world/tipos.h"
 
-extern const std::array<std::string_view, num_posicoes> nomes_posicoes; // "Goleiro" ...
+extern const std::array<std::string_view, num_posicoes> nomes_posicoes;  // "Goleiro" ...
 extern const std::array<std::string_view, num_posicoes> letras_posicoes; // "G" ...
-extern const std::array<std::string_view, 2> letras_lados;                // "D", "E"
-extern const std::array<std::string_view, 2> nomes_lados;                 // "Direito", "Esquerdo"
+extern const std::array<std::string_view, 2> letras_lados;               // "D", "E"
+extern const std::array<std::string_view, 2> nomes_lados;                // "Direito", "Esquerdo"
 extern const std::array<std::string_view, num_habilidades> nomes_habilidades;
 extern const std::array<std::string_view, num_habilidades> abrev_habilidades;
 extern const std::array<std::array<std::string_view, num_funcoes>, num_posicoes> nomes_funcoes;

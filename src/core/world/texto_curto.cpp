@@ -46,24 +46,26 @@ struct composicao {
 constexpr char32_t grave = 0x300, agudo = 0x301, circunflexo = 0x302, til = 0x303, trema = 0x308,
                    anel = 0x30A, caron = 0x30C, cedilha = 0x327;
 constexpr composicao composicoes[] = {
-    {'A', grave, 0xC0},       {'A', agudo, 0xC1},  {'A', circunflexo, 0xC2}, {'A', til, 0xC3},
-    {'A', trema, 0xC4},       {'A', anel, 0xC5},   {'C', cedilha, 0xC7},     {'E', grave, 0xC8},
-    {'E', agudo, 0xC9},       {'E', circunflexo, 0xCA}, {'E', trema, 0xCB},  {'I', grave, 0xCC},
-    {'I', agudo, 0xCD},       {'I', circunflexo, 0xCE}, {'I', trema, 0xCF},  {'N', til, 0xD1},
-    {'O', grave, 0xD2},       {'O', agudo, 0xD3},  {'O', circunflexo, 0xD4}, {'O', til, 0xD5},
-    {'O', trema, 0xD6},       {'U', grave, 0xD9},  {'U', agudo, 0xDA},       {'U', circunflexo, 0xDB},
-    {'U', trema, 0xDC},       {'Y', agudo, 0xDD},  {'a', grave, 0xE0},       {'a', agudo, 0xE1},
-    {'a', circunflexo, 0xE2}, {'a', til, 0xE3},    {'a', trema, 0xE4},       {'a', anel, 0xE5},
-    {'c', cedilha, 0xE7},     {'e', grave, 0xE8},  {'e', agudo, 0xE9},       {'e', circunflexo, 0xEA},
-    {'e', trema, 0xEB},       {'i', grave, 0xEC},  {'i', agudo, 0xED},       {'i', circunflexo, 0xEE},
-    {'i', trema, 0xEF},       {'n', til, 0xF1},    {'o', grave, 0xF2},       {'o', agudo, 0xF3},
-    {'o', circunflexo, 0xF4}, {'o', til, 0xF5},    {'o', trema, 0xF6},       {'u', grave, 0xF9},
-    {'u', agudo, 0xFA},       {'u', circunflexo, 0xFB}, {'u', trema, 0xFC},  {'y', agudo, 0xFD},
-    {'y', trema, 0xFF},       {'S', caron, 0x8A},  {'s', caron, 0x9A},       {'Z', caron, 0x8E},
+    {'A', grave, 0xC0},       {'A', agudo, 0xC1},       {'A', circunflexo, 0xC2}, {'A', til, 0xC3},
+    {'A', trema, 0xC4},       {'A', anel, 0xC5},        {'C', cedilha, 0xC7},     {'E', grave, 0xC8},
+    {'E', agudo, 0xC9},       {'E', circunflexo, 0xCA}, {'E', trema, 0xCB},       {'I', grave, 0xCC},
+    {'I', agudo, 0xCD},       {'I', circunflexo, 0xCE}, {'I', trema, 0xCF},       {'N', til, 0xD1},
+    {'O', grave, 0xD2},       {'O', agudo, 0xD3},       {'O', circunflexo, 0xD4}, {'O', til, 0xD5},
+    {'O', trema, 0xD6},       {'U', grave, 0xD9},       {'U', agudo, 0xDA},       {'U', circunflexo, 0xDB},
+    {'U', trema, 0xDC},       {'Y', agudo, 0xDD},       {'a', grave, 0xE0},       {'a', agudo, 0xE1},
+    {'a', circunflexo, 0xE2}, {'a', til, 0xE3},         {'a', trema, 0xE4},       {'a', anel, 0xE5},
+    {'c', cedilha, 0xE7},     {'e', grave, 0xE8},       {'e', agudo, 0xE9},       {'e', circunflexo, 0xEA},
+    {'e', trema, 0xEB},       {'i', grave, 0xEC},       {'i', agudo, 0xED},       {'i', circunflexo, 0xEE},
+    {'i', trema, 0xEF},       {'n', til, 0xF1},         {'o', grave, 0xF2},       {'o', agudo, 0xF3},
+    {'o', circunflexo, 0xF4}, {'o', til, 0xF5},         {'o', trema, 0xF6},       {'u', grave, 0xF9},
+    {'u', agudo, 0xFA},       {'u', circunflexo, 0xFB}, {'u', trema, 0xFC},       {'y', agudo, 0xFD},
+    {'y', trema, 0xFF},       {'S', caron, 0x8A},       {'s', caron, 0x9A},       {'Z', caron, 0x8E},
     {'z', caron, 0x9E},       {'Y', trema, 0x9F},
 };
 
-bool acento_combinante(char32_t c) { return c >= 0x300 && c <= 0x36F; }
+bool acento_combinante(char32_t c) {
+    return c >= 0x300 && c <= 0x36F;
+}
 
 // Decodes one UTF-8 character at s[i]; returns its length, or 0 for a malformed sequence.
 std::size_t le_utf8(std::string_view s, std::size_t i, char32_t& c) {
