@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -23,10 +24,13 @@ namespace {
 class PastaOpcoes : public testing::Test {
   protected:
     void SetUp() override {
+        // One folder per test and run: parallel runs of the suite must not share files.
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        pasta_ = fs::temp_directory_path() /
-                 ("quintavo_opcoes_" + std::string(info->test_suite_name()) + "_" + info->name());
-        fs::remove_all(pasta_);
+        std::string nome = std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                           std::to_string(std::random_device{}());
+        for (auto& c : nome)
+            if (c == '/') c = '_';
+        pasta_ = fs::temp_directory_path() / ("quintavo_opcoes_" + nome);
         fs::create_directories(pasta_);
         arquivo_ = pasta_ / "quintavo.ini";
     }
