@@ -1,0 +1,68 @@
+#pragma once
+// The season calendar: one slot per day of the season's year, each marked with the competition kind
+// played that day. It is derived from the settings and the season number, rebuilt at a new game, at
+// every new season and after loading, and never saved.
+#include "season/tipos_competicao.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+struct estado_jogo_;
+struct pais_;
+
+inline constexpr int32_t dias_calendario = 366;
+
+// Weekdays: 1 = domingo .. 7 = sábado.
+inline constexpr int32_t domingo = 1, segunda = 2, terca = 3, quarta = 4, quinta = 5, sexta = 6, sabado = 7;
+
+struct dia_ {
+    int32_t numero = 0; // slot 1..366
+    double data = 0;    // 1 January of the season's year plus (slot - 1) days
+    int32_t tipo = tipo_livre;
+};
+
+struct calendario_ {
+    // Slot i at dias[i]; dias[0] is not a slot and stays free.
+    std::array<dia_, dias_calendario + 1> dias{};
+
+    // Kind and date of slot i; a slot outside 1..366 reads as free with date 0.
+    int32_t tipo(int32_t i) const { return i >= 1 && i <= dias_calendario ? dias[i].tipo : tipo_livre; }
+    double data(int32_t i) const { return i >= 1 && i <= dias_calendario ? dias[i].data : 0.0; }
+};
+
+// Season year tests: Copa do Mundo in 2018, 2022, ...; Copa América in 2015, 2019, ...; Eurocopa in
+// 2016, 2020, ...
+bool ano_copa_mundo(int32_t temporada);
+bool ano_copa_america(int32_t temporada);
+bool ano_eurocopa(int32_t temporada);
+
+// The national cup of country 29 needs two more legs: divisions of 20 clubs, country 29 in play and
+// more than 80 clubs in its cup.
+bool copa_grande(int32_t modo_divisoes, const std::vector<pais_>& paises);
+
+// Fills the dates of the season `estado.temporada`, frees every slot and lays the season's sequence
+// for the division size `estado.modo_divisoes` (an unknown size lays nothing). Competitions switched
+// off still take their slots, marked tipo_desligado, so the year keeps its shape.
+void constroi_calendario(calendario_& cal, const estado_jogo_& estado, bool copa_grande);
+
+// Marks the first free slot on `dia_semana` after the last slot taken so far (from 5 January when
+// none is taken) with `tipo`. Returns the slot, or -1 when no such slot is left: nothing is marked.
+int32_t marca_dia(calendario_& cal, int32_t dia_semana, int32_t tipo);
+
+// Tells whether an unplayed friendly is booked on a date.
+using amistoso_marcado_fn = std::function<bool(double data)>;
+
+// Moves `estado.dia_atual` to the next slot on which something is played: any slot of a competition,
+// or a friendly day on which `amistoso_marcado` says a friendly is booked (no predicate: never).
+// Past the last such slot the day ends on 366. The caller copies the new slot's kind into
+// `tipo_dia`. Returns the new day.
+int32_t proximo_dia_jogo(const calendario_& cal, estado_jogo_& estado,
+                         const amistoso_marcado_fn& amistoso_marcado = {});
+
+// First league slot, or -1.
+int32_t primeiro_dia_liga(const calendario_& cal);
+
+// Dates of all slots of a kind, in slot order: the n-th round of a competition plays on the n-th.
+std::vector<double> datas_do_tipo(const calendario_& cal, int32_t tipo);
