@@ -36,8 +36,10 @@ bool iguais_sem_caixa(std::string_view a, std::string_view b) {
 
 // Plain decimal integer, optional sign, nothing else.
 std::optional<int32_t> inteiro(std::string_view s) {
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty() || s.front() == '+') return std::nullopt;
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        if (s.empty() || s.front() == '-') return std::nullopt;
+    }
     int32_t v = 0;
     const auto [fim, erro] = std::from_chars(s.data(), s.data() + s.size(), v, 10);
     if (erro != std::errc{} || fim != s.data() + s.size()) return std::nullopt;
