@@ -1,11 +1,19 @@
 #pragma once
 // All state of one game. Routines take the world by reference; tests build small worlds of their own.
+#include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "season/calendario.h"
+#include "season/competicoes.h"
+#include "season/partidas.h"
 #include "world/aleatorio.h"
 #include "world/estado_jogo.h"
 #include "world/tipos.h"
+
+// Reference ticket prices by division 0..4 (regional pool, divisions 1..4) and stand sector 1..4.
+using precos_sugeridos_ = std::array<std::array<std::int32_t, 4>, max_divisoes + 1>;
 
 struct Mundo {
     std::vector<jogador_> jogadores;
@@ -16,6 +24,23 @@ struct Mundo {
     std::vector<arbitro_> arbitros;
     estado_jogo_ estado;
     aleatorio rng;
+
+    // The season's fixtures, in the order the builders appended them (saved).
+    std::vector<partida_> partidas;
+    // The competition registry; a record's position is its competition number (saved).
+    std::vector<competicao_> competicoes;
+    // Reference ticket prices shown by the stadium screen (saved).
+    precos_sugeridos_ precos_sugeridos{};
+
+    // Derived from the settings and the season; rebuilt at a new game, a new season and after loading.
+    calendario_ calendario;
+    // Club file of every club of the countries in play and every foreign club, parallel to `times`
+    // (national-team entries have none). Not saved.
+    std::vector<std::string> arquivos_clubes;
+    // The name pool for generated players, UTF-8 (reloaded after loading a game).
+    std::vector<std::string> nomes_jogadores;
+    // Clubs of the pending job offers, -1 = none. Not saved.
+    std::array<std::int32_t, 4> convites{-1, -1, -1, -1};
 
     // Uniform 0..n-1 from the world's generator; n <= 0 gives 0.
     std::int32_t Random(std::int32_t n);
