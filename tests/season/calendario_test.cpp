@@ -2,6 +2,7 @@
 
 #include "world/data.h"
 #include "world/estado_jogo.h"
+#include "world/mundo.h"
 #include "world/tipos.h"
 
 #include <gtest/gtest.h>
@@ -302,6 +303,30 @@ TEST(Calendario, CopaGrande) {
     EXPECT_FALSE(copa_grande(4, paises_com(pais_brasil, 120)));
     EXPECT_FALSE(copa_grande(2, paises_com(30, 120)));
     EXPECT_FALSE(copa_grande(2, {}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CalendarioMundo, CalendarioEAmistososDoMundo) {
+    Mundo m;
+    m.estado = tudo_ligado(4, 2);
+    m.paises = {novo_pais(pais_brasil)};
+    m.paises[0].tamanho_copa = 120;
+    EXPECT_TRUE(copa_grande(m));
+    constroi_calendario(m);
+    EXPECT_EQ(datas_do_tipo(m, tipo_copa).size(), 12u);
+    EXPECT_EQ(m.calendario.data(primeiro_dia_liga(m)), data_de(2018, 4, 4));
+
+    // A friendly day stops the advance only while an unplayed friendly is booked on it.
+    const double amistoso = data_de(2018, 1, 9);
+    acrescenta_partida(m.partidas, 0, 1, -1, -1, -1, tipo_amistoso, 0, amistoso);
+    m.estado.dia_atual = 1;
+    EXPECT_EQ(m.calendario.data(proximo_dia_jogo(m)), amistoso);
+    m.partidas[0].jogada = 1;
+    m.estado.dia_atual = 1;
+    EXPECT_EQ(m.calendario.data(proximo_dia_jogo(m)), data_de(2018, 1, 21));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "season/berger.h"
 
 #include "world/estado_jogo.h"
+#include "world/mundo.h"
 #include "world/tipos.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,17 @@ TEST(GeraPartidas, RodadasSemDataNaoSaoMontadas) {
     ps.clear();
     EXPECT_EQ(gera_partidas(ps, cal, {pais_com(1, 20)}, 2, tipo_liga, 0), 0);
     EXPECT_TRUE(ps.empty());
+}
+
+TEST(GeraPartidas, LigaDoMundo) {
+    Mundo m;
+    m.estado.temporada = 1;
+    m.estado.modo_divisoes = 4;
+    m.paises = {pais_com(3, 10)};
+    constroi_calendario(m);
+    EXPECT_EQ(gera_partidas(m, tipo_liga, 0), 3 * 90);
+    EXPECT_EQ(m.partidas.size(), 270u);
+    EXPECT_EQ(gera_partidas(m, tipo_copa, 0), 0);
 }
 
 TEST(GeraPartidas, EntradaInvalidaNaoAcrescentaNada) {

@@ -2,6 +2,7 @@
 
 #include "world/data.h"
 #include "world/estado_jogo.h"
+#include "world/mundo.h"
 #include "world/tipos.h"
 
 #include <algorithm>
@@ -298,4 +299,25 @@ std::vector<double> datas_do_tipo(const calendario_& cal, int32_t tipo) {
     for (int32_t i = 1; i <= dias_calendario; ++i)
         if (cal.dias[i].tipo == tipo) datas.push_back(cal.dias[i].data);
     return datas;
+}
+
+bool copa_grande(const Mundo& m) {
+    return copa_grande(m.estado.modo_divisoes, m.paises);
+}
+
+void constroi_calendario(Mundo& m) {
+    constroi_calendario(m.calendario, m.estado, copa_grande(m));
+}
+
+int32_t proximo_dia_jogo(Mundo& m) {
+    return proximo_dia_jogo(m.calendario, m.estado,
+                            [&m](double data) { return amistoso_marcado(m.partidas, data); });
+}
+
+int32_t primeiro_dia_liga(const Mundo& m) {
+    return primeiro_dia_liga(m.calendario);
+}
+
+std::vector<double> datas_do_tipo(const Mundo& m, int32_t tipo) {
+    return datas_do_tipo(m.calendario, tipo);
 }

@@ -11,6 +11,7 @@
 
 struct estado_jogo_;
 struct pais_;
+struct Mundo;
 
 inline constexpr int32_t dias_calendario = 366;
 
@@ -66,3 +67,12 @@ int32_t primeiro_dia_liga(const calendario_& cal);
 
 // Dates of all slots of a kind, in slot order: the n-th round of a competition plays on the n-th.
 std::vector<double> datas_do_tipo(const calendario_& cal, int32_t tipo);
+
+// The same on the world's own calendar, settings and fixtures. constroi_calendario decides the big
+// cup from the countries in play; proximo_dia_jogo stops on a friendly day when an unplayed friendly of
+// `m.partidas` falls on it.
+bool copa_grande(const Mundo& m);
+void constroi_calendario(Mundo& m);
+int32_t proximo_dia_jogo(Mundo& m);
+int32_t primeiro_dia_liga(const Mundo& m);
+std::vector<double> datas_do_tipo(const Mundo& m, int32_t tipo);

@@ -2,6 +2,7 @@
 
 #include "season/berger.h"
 #include "world/indice.h"
+#include "world/mundo.h"
 #include "world/tipos.h"
 
 #include <algorithm>
@@ -54,4 +55,8 @@ int32_t gera_partidas(std::vector<partida_>& partidas, const calendario_& cal,
     default:
         return 0;
     }
+}
+
+int32_t gera_partidas(Mundo& m, int32_t tipo, int32_t indice) {
+    return gera_partidas(m.partidas, m.calendario, m.paises, m.estado.modo_divisoes, tipo, indice);
 }

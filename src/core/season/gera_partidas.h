@@ -8,6 +8,7 @@
 #include <vector>
 
 struct pais_;
+struct Mundo;
 
 // Builds competition `tipo` number `indice` and returns how many fixtures it appended. Kind 1 is the
 // league of country in play `indice`: every division, both turns, all on the league dates. Other kinds
@@ -15,3 +16,6 @@ struct pais_;
 // shorter league rather than fixtures with no date.
 int32_t gera_partidas(std::vector<partida_>& partidas, const calendario_& cal,
                       const std::vector<pais_>& paises, int32_t modo_divisoes, int32_t tipo, int32_t indice);
+
+// The same on the world: its fixture list, calendar, countries in play and division size.
+int32_t gera_partidas(Mundo& m, int32_t tipo, int32_t indice);

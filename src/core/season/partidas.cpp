@@ -42,3 +42,9 @@ int32_t partida_do_clube_na_data(const std::vector<partida_>& partidas, int32_t 
     }
     return -1;
 }
+
+bool amistoso_marcado(const std::vector<partida_>& partidas, double data) {
+    for (const partida_& p : partidas)
+        if (p.tipo == 0 && p.jogada == 0 && p.data == data) return true;
+    return false;
+}

@@ -66,3 +66,6 @@ int32_t busca_partida(const std::vector<partida_>& partidas, int32_t competicao,
 
 // Index of the first record on that date in which the club plays at home or away, or -1.
 int32_t partida_do_clube_na_data(const std::vector<partida_>& partidas, int32_t clube, double data);
+
+// An unplayed friendly (kind 0) is booked on that date.
+bool amistoso_marcado(const std::vector<partida_>& partidas, double data);
