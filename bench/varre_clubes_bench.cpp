@@ -14,15 +14,13 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path pasta_base() {
-    if (const char* env = std::getenv("QUINTAVO_BASE"); env && *env)
-        return fs::path(env);
+    if (const char* env = std::getenv("QUINTAVO_BASE"); env && *env) return fs::path(env);
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
         // The benchmark lives in <build>/bench/; the database in <build>/base.
         for (const fs::path& p : {exe.parent_path() / "base", exe.parent_path().parent_path() / "base"})
-            if (fs::is_directory(p / "teams", ec))
-                return p;
+            if (fs::is_directory(p / "teams", ec)) return p;
         return exe.parent_path().parent_path() / "base";
     }
     return fs::current_path(ec) / "base";
@@ -30,17 +28,16 @@ fs::path pasta_base() {
 
 bool pula_sem_base(benchmark::State& state, const fs::path& pasta) {
     std::error_code ec;
-    if (fs::is_directory(pasta / "teams", ec))
-        return false;
-    const std::string msg = "sem base de clubes em " + pasta.string() + " (defina QUINTAVO_BASE ou gere <build>/base)";
+    if (fs::is_directory(pasta / "teams", ec)) return false;
+    const std::string msg =
+        "sem base de clubes em " + pasta.string() + " (defina QUINTAVO_BASE ou gere <build>/base)";
     state.SkipWithError(msg.c_str());
     return true;
 }
 
 void BM_varre_clubes(benchmark::State& state) {
     const fs::path pasta = pasta_base();
-    if (pula_sem_base(state, pasta))
-        return;
+    if (pula_sem_base(state, pasta)) return;
     std::size_t clubes = 0;
     for (auto _ : state) {
         lista_clubes_ lista = varre_clubes(pasta);
@@ -55,8 +52,7 @@ BENCHMARK(BM_varre_clubes)->Unit(benchmark::kMillisecond);
 
 void BM_carrega_base(benchmark::State& state) {
     const fs::path pasta = pasta_base();
-    if (pula_sem_base(state, pasta))
-        return;
+    if (pula_sem_base(state, pasta)) return;
     std::size_t clubes = 0;
     for (auto _ : state) {
         base_editor_ base = carrega_base(pasta);
@@ -69,8 +65,7 @@ BENCHMARK(BM_carrega_base)->Unit(benchmark::kMillisecond);
 
 void BM_lista_arquivos(benchmark::State& state) {
     const fs::path pasta = pasta_base();
-    if (pula_sem_base(state, pasta))
-        return;
+    if (pula_sem_base(state, pasta)) return;
     for (auto _ : state)
         benchmark::DoNotOptimize(lista_arquivos(pasta / "teams", extensao_clube));
 }

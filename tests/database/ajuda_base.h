@@ -19,7 +19,7 @@
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class pasta_temporaria {
-public:
+  public:
     pasta_temporaria() {
         static std::atomic<int> contador{0};
         caminho_ = std::filesystem::temp_directory_path() /
@@ -37,7 +37,7 @@ public:
     const std::filesystem::path& caminho() const { return caminho_; }
     std::filesystem::path operator/(const std::string& relativo) const { return caminho_ / relativo; }
 
-private:
+  private:
     std::filesystem::path caminho_;
 };
 
@@ -112,7 +112,8 @@ inline arquivo_clube_ clube_exemplo(const std::string& nome, int goleiros, int l
 }
 
 // A national team of `pais` with `goleiros` goalkeepers then `linha` outfield players.
-inline registro_selecao_ selecao_exemplo(std::int32_t pais, int goleiros, int linha, std::int32_t nivel = 20) {
+inline registro_selecao_ selecao_exemplo(std::int32_t pais, int goleiros, int linha,
+                                         std::int32_t nivel = 20) {
     registro_selecao_ r = novo_registro_selecao(pais);
     r.nivel = nivel;
     r.tecnico.define("Técnico Nacional");

@@ -15,7 +15,8 @@ namespace {
 // Field boundaries of the file: every offset where one field ends and the next begins.
 std::vector<std::size_t> fronteiras_clube() {
     std::vector<std::size_t> f = {0, 1, 4};
-    for (std::size_t o : {0, 1, 2, 3, 4, 30, 56, 87, 113, 139, 165, 168, 172, 176, 177, 180, 184, 188, 192, 196})
+    for (std::size_t o :
+         {0, 1, 2, 3, 4, 30, 56, 87, 113, 139, 165, 168, 172, 176, 177, 180, 184, 188, 192, 196})
         f.push_back(4 + o);
     f.push_back(204);
     f.push_back(208);
@@ -51,8 +52,9 @@ TEST(ArquivoClube, LeituraDeArquivosQuebrados) {
     };
     std::vector<caso> casos;
     for (std::size_t corte : fronteiras_clube())
-        casos.push_back({"cortado em " + std::to_string(corte),
-                         std::vector<std::byte>(original.begin(), original.begin() + static_cast<long>(corte))});
+        casos.push_back(
+            {"cortado em " + std::to_string(corte),
+             std::vector<std::byte>(original.begin(), original.begin() + static_cast<long>(corte))});
     {
         std::vector<std::byte> longo(original.begin(), original.end());
         longo.resize(5000, std::byte{0x77});

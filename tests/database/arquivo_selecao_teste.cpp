@@ -8,8 +8,8 @@ namespace {
 
 std::vector<std::size_t> fronteiras_selecao() {
     std::vector<std::size_t> f = {0, 1, 3, 4};
-    for (std::size_t o : {4, 8, 39, 70, 72, 76, 77, 80, 84, 88, 1100, 1212, 1324, 1436, 1548, 1660, 1688, 1689,
-                          1717, 1745, 1746, 1747})
+    for (std::size_t o : {4,    8,    39,   70,   72,   76,   77,   80,   84,   88,   1100,
+                          1212, 1324, 1436, 1548, 1660, 1688, 1689, 1717, 1745, 1746, 1747})
         f.push_back(4 + o);
     for (std::size_t o = 92; o < 1100; o += 36)
         f.push_back(4 + o);
@@ -26,8 +26,9 @@ TEST(ArquivoSelecao, LeituraDeArquivosQuebrados) {
 
     std::vector<std::pair<std::string, std::vector<std::byte>>> casos;
     for (std::size_t corte : fronteiras_selecao())
-        casos.emplace_back("cortado em " + std::to_string(corte),
-                           std::vector<std::byte>(original.begin(), original.begin() + static_cast<long>(corte)));
+        casos.emplace_back(
+            "cortado em " + std::to_string(corte),
+            std::vector<std::byte>(original.begin(), original.begin() + static_cast<long>(corte)));
     std::vector<std::byte> longo(original.begin(), original.end());
     longo.resize(4000, std::byte{0x11});
     casos.emplace_back("longo demais", longo);

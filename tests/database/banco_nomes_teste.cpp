@@ -37,11 +37,14 @@ TEST(BancoNomes, ArquivosQuebrados) {
         {"contagem zero", pool(0, {}), false, {}},
         {"contagem negativa", pool(-3, {"Ana"}), false, {}},
         {"contagem maior que os registros", pool(3, {"Ana", "Bia"}), false, {}},
-        {"registro cortado", [] {
+        {"registro cortado",
+         [] {
              auto b = pool(2, {"Ana", "Bia"});
              b.pop_back();
              return b;
-         }(), false, {}},
+         }(),
+         false,
+         {}},
         {"contagem enorme", pool(INT32_MAX, {"Ana"}), false, {}},
         {"exato", pool(2, {"Ana", "Bia"}), true, {"Ana", "Bia"}},
         {"sobra no fim", pool(2, {"Ana", "Bia", "Caio"}, 7), true, {"Ana", "Bia"}},

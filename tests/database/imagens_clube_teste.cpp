@@ -7,7 +7,9 @@
 
 namespace {
 
-void cria(const std::filesystem::path& caminho) { grava_bruto(caminho, std::vector<std::byte>(4)); }
+void cria(const std::filesystem::path& caminho) {
+    grava_bruto(caminho, std::vector<std::byte>(4));
+}
 
 } // namespace
 
@@ -24,9 +26,9 @@ TEST(ImagensClube, EscudoECamisas) {
     EXPECT_TRUE(escudo_imagem(raiz, "leao", true).empty());
 
     EXPECT_EQ(camisa_imagem(raiz, "leao", 1, false), raiz / "teams/camisas/leao.png");
-    EXPECT_EQ(camisa_imagem(raiz, "leao", 0, false), raiz / "teams/camisas/leao.png");  // below 2 counts as 1
+    EXPECT_EQ(camisa_imagem(raiz, "leao", 0, false), raiz / "teams/camisas/leao.png"); // below 2 counts as 1
     EXPECT_EQ(camisa_imagem(raiz, "leao", -7, false), raiz / "teams/camisas/leao.png");
-    EXPECT_EQ(camisa_imagem(raiz, "leao", 9, false), raiz / "teams/camisas/leao.png");  // beyond 3 as well
+    EXPECT_EQ(camisa_imagem(raiz, "leao", 9, false), raiz / "teams/camisas/leao.png"); // beyond 3 as well
     EXPECT_TRUE(camisa_imagem(raiz, "leao", 2, false).empty());
     EXPECT_EQ(camisa_imagem(raiz, "leao", 3, false), raiz / "teams/camisas3/leao.png");
     EXPECT_TRUE(tem_camisa_imagem(raiz, "leao", 3, false));

@@ -23,7 +23,8 @@ Mundo mundo_com_clubes(int clubes) {
     return m;
 }
 
-void poe_jogadores(Mundo& m, std::int32_t pais, std::int32_t clube, int goleiros, int linha, bool junior = false) {
+void poe_jogadores(Mundo& m, std::int32_t pais, std::int32_t clube, int goleiros, int linha,
+                   bool junior = false) {
     for (int i = 0; i < goleiros + linha; ++i) {
         jogador_ j;
         j.pais = pais;
@@ -41,8 +42,8 @@ TEST(Paises, Continentes) {
         std::int32_t pais, continente, como_selecao;
     };
     const caso casos[] = {
-        {29, 1, 1},  {11, 1, 1},  {131, 1, 4}, {3, 0, 0},  {0, 3, 3},    {1, 2, 2},   {69, 5, 5},  {68, 4, 4},
-        {201, 2, 2}, {199, 3, 3}, {2, 0, 0},   {202, 0, 0}, {-1, 0, 0}, {100000, 0, 0},
+        {29, 1, 1}, {11, 1, 1},  {131, 1, 4}, {3, 0, 0}, {0, 3, 3},   {1, 2, 2},  {69, 5, 5},
+        {68, 4, 4}, {201, 2, 2}, {199, 3, 3}, {2, 0, 0}, {202, 0, 0}, {-1, 0, 0}, {100000, 0, 0},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.pais);
@@ -305,9 +306,9 @@ TEST(Selecoes, CapitaoEBatedor) {
     EXPECT_EQ(m.times[0].capitao, 77); // no starter: both keep their values
     EXPECT_EQ(m.times[0].batedor, 88);
 
-    poe(1, hab_drible, true);      // 2: junior starter
-    poe(1, hab_passe, false);      // 3
-    poe(1, hab_armacao, false);    // 4
+    poe(1, hab_drible, true);   // 2: junior starter
+    poe(1, hab_passe, false);   // 3
+    poe(1, hab_armacao, false); // 4
     define_capitao_e_batedor(m, 0);
     EXPECT_EQ(m.times[0].capitao, 3);
     EXPECT_EQ(m.times[0].batedor, 4);

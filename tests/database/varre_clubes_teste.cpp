@@ -29,7 +29,8 @@ TEST(VarreClubes, OrdemPorNomeDeArquivo) {
     grava_bruto(pasta / "teams/sem_nome.t150", {});
     std::filesystem::create_directories(pasta / "teams/pasta.t15");
 
-    const std::vector<std::string> esperado = {"C.t15", "a.t15", "a10.t15", "a2.t15", "b.t15", "maiusculo.T15"};
+    const std::vector<std::string> esperado = {"C.t15",  "a.t15", "a10.t15",
+                                               "a2.t15", "b.t15", "maiusculo.T15"};
     EXPECT_EQ(nomes(lista_arquivos(pasta / "teams", ".t15")), esperado);
 
     const lista_clubes_ lista = varre_clubes(pasta.caminho());

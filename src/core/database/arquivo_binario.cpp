@@ -8,8 +8,7 @@ namespace fs = std::filesystem;
 namespace {
 
 void define_erro(std::string* erro, std::string mensagem) {
-    if (erro)
-        *erro = std::move(mensagem);
+    if (erro) *erro = std::move(mensagem);
 }
 
 } // namespace
@@ -19,7 +18,8 @@ std::string texto_caminho(const fs::path& caminho) {
     return std::string(u8.begin(), u8.end());
 }
 
-bool le_bytes(const fs::path& caminho, std::size_t maximo, std::vector<std::byte>& destino, std::string* erro) {
+bool le_bytes(const fs::path& caminho, std::size_t maximo, std::vector<std::byte>& destino,
+              std::string* erro) {
     destino.clear();
     std::error_code ec;
     if (fs::is_directory(caminho, ec)) {

@@ -21,12 +21,13 @@ template <typename T> T de_bytes(std::span<const std::byte> bytes) {
     return destino;
 }
 
-int limita_slot(int slot) { return std::clamp(slot, 1, slots_clube); }
+int limita_slot(int slot) {
+    return std::clamp(slot, 1, slots_clube);
+}
 
 // A name fit for a file of its own inside the teams folder.
 bool nome_arquivo_simples(std::string_view nome) {
-    if (nome.empty() || nome == "." || nome == "..")
-        return false;
+    if (nome.empty() || nome == "." || nome == "..") return false;
     return std::none_of(nome.begin(), nome.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
         return c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7F;
@@ -35,30 +36,33 @@ bool nome_arquivo_simples(std::string_view nome) {
 
 } // namespace
 
-void marca_slot_livre(texto_curto<35>& nome) { nome.define_cp1252(texto_livre); }
+void marca_slot_livre(texto_curto<35>& nome) {
+    nome.define_cp1252(texto_livre);
+}
 
-bool eh_slot_livre(const texto_curto<35>& nome) { return nome.cp1252() == texto_livre; }
+bool eh_slot_livre(const texto_curto<35>& nome) {
+    return nome.cp1252() == texto_livre;
+}
 
-bool eh_slot_ocupado(const texto_curto<35>& nome) { return !nome.vazio() && !eh_slot_livre(nome); }
+bool eh_slot_ocupado(const texto_curto<35>& nome) {
+    return !nome.vazio() && !eh_slot_livre(nome);
+}
 
 bool slot_ocupado(const elenco_clube_& elenco, int slot) {
-    if (slot < 1 || slot > slots_clube)
-        return false;
+    if (slot < 1 || slot > slots_clube) return false;
     return eh_slot_ocupado(elenco.nome[slot - 1]);
 }
 
 int primeiro_slot_livre(const elenco_clube_& elenco, int primeiro, int ultimo) {
     for (int k = limita_slot(primeiro); k <= limita_slot(ultimo); ++k)
-        if (eh_slot_livre(elenco.nome[k - 1]))
-            return k;
+        if (eh_slot_livre(elenco.nome[k - 1])) return k;
     return -1;
 }
 
 contagem_elenco_ conta_elenco(const elenco_clube_& elenco, int primeiro, int ultimo) {
     contagem_elenco_ c;
     for (int k = limita_slot(primeiro); k <= limita_slot(ultimo); ++k) {
-        if (!slot_ocupado(elenco, k))
-            continue;
+        if (!slot_ocupado(elenco, k)) continue;
         if (elenco.posicao[k - 1] == 0)
             ++c.goleiros;
         else
@@ -89,8 +93,7 @@ arquivo_clube_ novo_arquivo_clube() {
 std::int32_t novo_id_clube(std::span<const std::int32_t> ids_em_uso) {
     std::int64_t m = 0;
     for (const std::int32_t id : ids_em_uso)
-        if (m < id)
-            m = static_cast<std::int64_t>(id) + 1;
+        if (m < id) m = static_cast<std::int64_t>(id) + 1;
     // Ids near the top of int32 cannot grow by 1000 more; they stay at the largest value.
     return static_cast<std::int32_t>(std::min<std::int64_t>(m + 1000, INT32_MAX));
 }
@@ -98,28 +101,26 @@ std::int32_t novo_id_clube(std::span<const std::int32_t> ids_em_uso) {
 void prepara_gravacao_clube(arquivo_clube_& arquivo, std::span<const std::int32_t> ids_em_uso) {
     cabecalho_clube_& h = arquivo.cabecalho;
     h.versao = versao_arquivo_clube;
-    if (h.id == 0)
-        h.id = novo_id_clube(ids_em_uso);
-    if (h.nivel > 25)
-        h.nivel = 12;
+    if (h.id == 0) h.id = novo_id_clube(ids_em_uso);
+    if (h.nivel > 25) h.nivel = 12;
     h.elenco_completo = elenco_clube_completo(arquivo.elenco) ? 1 : 0;
 }
 
-arquivo_clube_ arquivo_clube_de_bytes(std::span<const std::byte> bytes) { return de_bytes<arquivo_clube_>(bytes); }
+arquivo_clube_ arquivo_clube_de_bytes(std::span<const std::byte> bytes) {
+    return de_bytes<arquivo_clube_>(bytes);
+}
 
 bool le_cabecalho_clube(const fs::path& caminho, cabecalho_clube_& destino, std::string* erro) {
     std::vector<std::byte> bytes;
     constexpr std::size_t ate_cabecalho = offsetof(arquivo_clube_, marca_elenco);
-    if (!le_bytes(caminho, ate_cabecalho, bytes, erro))
-        return false;
+    if (!le_bytes(caminho, ate_cabecalho, bytes, erro)) return false;
     destino = de_bytes<arquivo_clube_>(bytes).cabecalho;
     return true;
 }
 
 bool le_arquivo_clube(const fs::path& caminho, arquivo_clube_& destino, std::string* erro) {
     std::vector<std::byte> bytes;
-    if (!le_bytes(caminho, tamanho_arquivo_clube, bytes, erro))
-        return false;
+    if (!le_bytes(caminho, tamanho_arquivo_clube, bytes, erro)) return false;
     destino = de_bytes<arquivo_clube_>(bytes);
     return true;
 }
@@ -143,8 +144,7 @@ bool grava_arquivo_clube(const fs::path& caminho, const arquivo_clube_& arquivo,
 }
 
 fs::path caminho_arquivo_clube(const fs::path& pasta, std::string_view nome_utf8) {
-    if (!nome_arquivo_simples(nome_utf8))
-        return {};
+    if (!nome_arquivo_simples(nome_utf8)) return {};
     const std::u8string nome(reinterpret_cast<const char8_t*>(nome_utf8.data()), nome_utf8.size());
     return pasta / "teams" / fs::path(nome + u8".t15");
 }
@@ -154,8 +154,7 @@ bool salva_clube(const fs::path& pasta, arquivo_clube_& arquivo, std::span<const
     const std::string nome = arquivo.cabecalho.arquivo.utf8();
     const fs::path caminho = caminho_arquivo_clube(pasta, nome);
     if (caminho.empty()) {
-        if (erro)
-            *erro = "Nome de arquivo inválido: \"" + nome + "\"";
+        if (erro) *erro = "Nome de arquivo inválido: \"" + nome + "\"";
         return false;
     }
     prepara_gravacao_clube(arquivo, ids_em_uso);

@@ -72,7 +72,8 @@ struct arquivo_clube_ {
 
 #pragma pack(pop)
 
-static_assert(sizeof(texto_curto<25>) == 26 && sizeof(texto_curto<30>) == 31 && sizeof(texto_curto<35>) == 36);
+static_assert(sizeof(texto_curto<25>) == 26 && sizeof(texto_curto<30>) == 31 &&
+              sizeof(texto_curto<35>) == 36);
 QV_REGISTRO(cabecalho_clube_, 200);
 QV_CAMPO_EM(cabecalho_clube_, pais, 0);
 QV_CAMPO_EM(cabecalho_clube_, elenco_completo, 1);
@@ -161,7 +162,8 @@ void prepara_gravacao_clube(arquivo_clube_& arquivo, std::span<const std::int32_
 bool le_cabecalho_clube(const std::filesystem::path& caminho, cabecalho_clube_& destino,
                         std::string* erro = nullptr);
 // The whole 2008-byte file.
-bool le_arquivo_clube(const std::filesystem::path& caminho, arquivo_clube_& destino, std::string* erro = nullptr);
+bool le_arquivo_clube(const std::filesystem::path& caminho, arquivo_clube_& destino,
+                      std::string* erro = nullptr);
 // Same from bytes already in memory.
 arquivo_clube_ arquivo_clube_de_bytes(std::span<const std::byte> bytes);
 

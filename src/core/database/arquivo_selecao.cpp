@@ -17,16 +17,14 @@ registro_selecao_ registro_selecao_de_bytes(std::span<const std::byte> bytes) {
 }
 
 bool slot_ocupado(const registro_selecao_& registro, int slot) {
-    if (slot < 1 || slot > slots_selecao)
-        return false;
+    if (slot < 1 || slot > slots_selecao) return false;
     return eh_slot_ocupado(registro.nome[slot - 1]);
 }
 
 int primeiro_slot_livre(const registro_selecao_& registro, bool aceita_vazio) {
     for (int k = 1; k <= slots_selecao; ++k) {
         const texto_curto<35>& nome = registro.nome[k - 1];
-        if (eh_slot_livre(nome) || (aceita_vazio && nome.vazio()))
-            return k;
+        if (eh_slot_livre(nome) || (aceita_vazio && nome.vazio())) return k;
     }
     return -1;
 }
@@ -34,8 +32,7 @@ int primeiro_slot_livre(const registro_selecao_& registro, bool aceita_vazio) {
 contagem_elenco_ conta_elenco(const registro_selecao_& registro) {
     contagem_elenco_ c;
     for (int k = 1; k <= slots_selecao; ++k) {
-        if (!slot_ocupado(registro, k))
-            continue;
+        if (!slot_ocupado(registro, k)) continue;
         if (registro.posicao[k - 1] == 0)
             ++c.goleiros;
         else
@@ -49,7 +46,9 @@ bool elenco_selecao_completo(const registro_selecao_& registro) {
     return c.goleiros >= 1 && c.linha >= 15;
 }
 
-bool selecao_valida(const registro_selecao_& registro) { return registro.versao == versao_arquivo_selecao; }
+bool selecao_valida(const registro_selecao_& registro) {
+    return registro.versao == versao_arquivo_selecao;
+}
 
 registro_selecao_ novo_registro_selecao(std::int32_t pais) {
     registro_selecao_ r = registro_selecao_de_bytes({});
@@ -68,8 +67,7 @@ void prepara_gravacao_selecao(registro_selecao_& registro) {
 
 bool le_arquivo_selecao(const fs::path& caminho, registro_selecao_& destino, std::string* erro) {
     std::vector<std::byte> bytes;
-    if (!le_bytes(caminho, tamanho_arquivo_selecao, bytes, erro))
-        return false;
+    if (!le_bytes(caminho, tamanho_arquivo_selecao, bytes, erro)) return false;
     destino = registro_selecao_de_bytes(bytes);
     return true;
 }
@@ -89,16 +87,14 @@ bool grava_arquivo_selecao(const fs::path& caminho, const registro_selecao_& reg
 }
 
 fs::path caminho_arquivo_selecao(const fs::path& pasta, std::int32_t pais) {
-    if (pais < 0 || pais >= paises_reais)
-        return {};
+    if (pais < 0 || pais >= paises_reais) return {};
     return pasta / "teams" / "selecoes" / (std::to_string(pais) + extensao_selecao);
 }
 
 bool salva_selecao(const fs::path& pasta, registro_selecao_& registro, std::string* erro) {
     const fs::path caminho = caminho_arquivo_selecao(pasta, registro.pais);
     if (caminho.empty()) {
-        if (erro)
-            *erro = "País inválido para a seleção: " + std::to_string(registro.pais);
+        if (erro) *erro = "País inválido para a seleção: " + std::to_string(registro.pais);
         return false;
     }
     prepara_gravacao_selecao(registro);

@@ -119,4 +119,5 @@ std::array<std::byte, tamanho_arquivo_selecao> bytes_arquivo_selecao(const regis
 std::filesystem::path caminho_arquivo_selecao(const std::filesystem::path& pasta, std::int32_t pais);
 // The editor's save: prepara_gravacao_selecao, then the country's file. A country id outside 0..201 is
 // refused (the editor keeps one record per country id).
-bool salva_selecao(const std::filesystem::path& pasta, registro_selecao_& registro, std::string* erro = nullptr);
+bool salva_selecao(const std::filesystem::path& pasta, registro_selecao_& registro,
+                   std::string* erro = nullptr);

@@ -1,8 +1,8 @@
 #include "database/banco_nomes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <algorithm>
 #include <limits>
 
 #include "database/arquivo_binario.h"
@@ -72,7 +72,8 @@ bool carrega_nomes(const fs::path& pasta, std::vector<std::string>& nomes, std::
     if (bytes.size() == sizeof(std::int32_t)) {
         std::int32_t n = 0;
         std::memcpy(&n, bytes.data(), sizeof n);
-        const std::uint64_t pedidos = sizeof n + static_cast<std::uint64_t>(n < 0 ? 0 : n) * tamanho_registro_nome;
+        const std::uint64_t pedidos =
+            sizeof n + static_cast<std::uint64_t>(n < 0 ? 0 : n) * tamanho_registro_nome;
         necessarios = static_cast<std::size_t>(std::min<std::uint64_t>(pedidos, tamanho));
     }
     if (!le_bytes(caminho, necessarios, bytes, &erro_leitura)) {
@@ -83,8 +84,8 @@ bool carrega_nomes(const fs::path& pasta, std::vector<std::string>& nomes, std::
 }
 
 std::vector<std::byte> bytes_banco_nomes(std::span<const std::string> nomes) {
-    const auto n = static_cast<std::int32_t>(
-        std::min<std::size_t>(nomes.size(), static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())));
+    const auto n = static_cast<std::int32_t>(std::min<std::size_t>(
+        nomes.size(), static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())));
     std::vector<std::byte> bytes(sizeof n + static_cast<std::size_t>(n) * tamanho_registro_nome);
     std::memcpy(bytes.data(), &n, sizeof n);
     for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {

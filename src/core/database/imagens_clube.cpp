@@ -15,9 +15,9 @@ namespace {
 constexpr std::size_t limite_caminho = 44;
 
 bool nome_imagem_valido(std::string_view imagem) {
-    if (imagem.empty() || imagem == "." || imagem == "..")
-        return false;
-    return std::none_of(imagem.begin(), imagem.end(), [](char c) { return c == '/' || c == '\\' || c == ':'; });
+    if (imagem.empty() || imagem == "." || imagem == "..") return false;
+    return std::none_of(imagem.begin(), imagem.end(),
+                        [](char c) { return c == '/' || c == '\\' || c == ':'; });
 }
 
 fs::path de_utf8(const std::string& texto) {
@@ -33,8 +33,7 @@ fs::path se_existe(const fs::path& caminho) {
 std::string nome_cortado(std::string_view prefixo, std::string_view imagem_utf8) {
     std::string cp = utf8_para_cp1252(imagem_utf8);
     const std::size_t espaco = limite_caminho - prefixo.size();
-    if (cp.size() > espaco)
-        cp.resize(espaco);
+    if (cp.size() > espaco) cp.resize(espaco);
     return cp1252_para_utf8(cp);
 }
 
@@ -45,27 +44,22 @@ std::string imagem_de(const Mundo& m, std::int32_t clube) {
 } // namespace
 
 fs::path escudo_imagem(const fs::path& pasta, std::string_view imagem_utf8, bool selecao) {
-    if (!nome_imagem_valido(imagem_utf8))
-        return {};
+    if (!nome_imagem_valido(imagem_utf8)) return {};
     const std::string_view prefixo = selecao ? "teams\\selecoes\\" : "teams\\escudos\\";
     const std::string nome = nome_cortado(prefixo, imagem_utf8);
-    if (!nome_imagem_valido(nome))
-        return {};
+    if (!nome_imagem_valido(nome)) return {};
     const fs::path pasta_imagens = pasta / "teams" / (selecao ? "selecoes" : "escudos");
     return se_existe(pasta_imagens / de_utf8(nome + ".png"));
 }
 
 fs::path emblema_selecao(const fs::path& pasta, std::string_view imagem_utf8) {
-    if (fs::path png = escudo_imagem(pasta, imagem_utf8, true); !png.empty())
-        return png;
-    if (!nome_imagem_valido(imagem_utf8))
-        return {};
+    if (fs::path png = escudo_imagem(pasta, imagem_utf8, true); !png.empty()) return png;
+    if (!nome_imagem_valido(imagem_utf8)) return {};
     return se_existe(pasta / "teams" / "selecoes" / de_utf8(std::string(imagem_utf8) + ".gif"));
 }
 
 fs::path camisa_imagem(const fs::path& pasta, std::string_view imagem_utf8, int conjunto, bool selecao) {
-    if (!nome_imagem_valido(imagem_utf8))
-        return {};
+    if (!nome_imagem_valido(imagem_utf8)) return {};
     const int c = (conjunto == 2 || conjunto == 3) ? conjunto : 1;
     const std::string imagem(imagem_utf8);
     if (selecao) {
@@ -86,14 +80,12 @@ bool eh_selecao(const Mundo& m, std::int32_t clube) {
 }
 
 fs::path escudo_clube(const Mundo& m, std::int32_t clube, const fs::path& pasta) {
-    if (!indice_valido(m.times, clube))
-        return {};
+    if (!indice_valido(m.times, clube)) return {};
     return escudo_imagem(pasta, imagem_de(m, clube), eh_selecao(m, clube));
 }
 
 fs::path camisa_clube(const Mundo& m, std::int32_t clube, int conjunto, const fs::path& pasta) {
-    if (!indice_valido(m.times, clube))
-        return {};
+    if (!indice_valido(m.times, clube)) return {};
     return camisa_imagem(pasta, imagem_de(m, clube), conjunto, eh_selecao(m, clube));
 }
 

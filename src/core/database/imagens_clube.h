@@ -18,8 +18,8 @@ std::filesystem::path emblema_selecao(const std::filesystem::path& pasta, std::s
 
 // Shirt of set 1..3: a club pasta/"teams/camisas" ("", "2", "3") + "/" + imagem + ".png"; a national team
 // pasta/"teams/selecoes/" + ("c_", "c2_", "c3_") + imagem + ".png". A set other than 2 or 3 counts as 1.
-std::filesystem::path camisa_imagem(const std::filesystem::path& pasta, std::string_view imagem_utf8, int conjunto,
-                                    bool selecao);
+std::filesystem::path camisa_imagem(const std::filesystem::path& pasta, std::string_view imagem_utf8,
+                                    int conjunto, bool selecao);
 bool tem_camisa_imagem(const std::filesystem::path& pasta, std::string_view imagem_utf8, int conjunto,
                        bool selecao);
 

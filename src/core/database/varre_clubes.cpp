@@ -7,11 +7,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-char minuscula(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char minuscula(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool termina_com(std::string_view nome, std::string_view extensao) {
-    if (nome.size() <= extensao.size())
-        return false;
+    if (nome.size() <= extensao.size()) return false;
     const std::string_view fim = nome.substr(nome.size() - extensao.size());
     return std::equal(fim.begin(), fim.end(), extensao.begin(), extensao.end(),
                       [](char a, char b) { return minuscula(a) == minuscula(b); });
@@ -36,17 +37,13 @@ std::vector<fs::path> lista_arquivos(const fs::path& pasta, std::string_view ext
     std::vector<std::pair<std::string, fs::path>> achados;
     std::error_code ec;
     fs::directory_iterator it(pasta, ec);
-    if (ec)
-        return {};
+    if (ec) return {};
     for (const fs::directory_iterator fim; it != fim; it.increment(ec)) {
-        if (ec)
-            break;
+        if (ec) break;
         std::error_code ec_tipo;
-        if (!it->is_regular_file(ec_tipo))
-            continue;
+        if (!it->is_regular_file(ec_tipo)) continue;
         std::string nome = nome_arquivo(it->path());
-        if (termina_com(nome, extensao))
-            achados.emplace_back(std::move(nome), it->path());
+        if (termina_com(nome, extensao)) achados.emplace_back(std::move(nome), it->path());
     }
     std::sort(achados.begin(), achados.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<fs::path> caminhos;
@@ -61,11 +58,9 @@ void conta_jogaveis(lista_clubes_& lista) {
     lista.jogaveis_por_estado.fill(0);
     for (const clube_varrido_& c : lista.clubes) {
         const cabecalho_clube_& h = c.cabecalho;
-        if (!cabecalho_jogavel(h) || h.pais >= paises_reais)
-            continue;
+        if (!cabecalho_jogavel(h) || h.pais >= paises_reais) continue;
         ++lista.jogaveis_por_pais[h.pais];
-        if (h.pais == pais_brasil && h.estado < num_estados)
-            ++lista.jogaveis_por_estado[h.estado];
+        if (h.pais == pais_brasil && h.estado < num_estados) ++lista.jogaveis_por_estado[h.estado];
     }
 }
 
@@ -73,8 +68,7 @@ lista_clubes_ varre_clubes(const fs::path& pasta) {
     lista_clubes_ lista;
     for (const fs::path& caminho : lista_arquivos(pasta / "teams", extensao_clube)) {
         clube_varrido_ c;
-        if (!le_cabecalho_clube(caminho, c.cabecalho))
-            continue;
+        if (!le_cabecalho_clube(caminho, c.cabecalho)) continue;
         c.arquivo = nome_arquivo(caminho);
         nome_arquivo_lido(c.cabecalho, c.arquivo);
         lista.clubes.push_back(std::move(c));
@@ -97,16 +91,13 @@ base_editor_ carrega_base(const fs::path& pasta, const std::function<void(int li
             base.clubes.push_back(a);
         }
         ++lidos;
-        if (progresso)
-            progresso(lidos);
+        if (progresso) progresso(lidos);
     }
     for (const fs::path& caminho : lista_arquivos(pasta / "teams" / "selecoes", extensao_selecao)) {
         registro_selecao_ r;
-        if (!le_arquivo_selecao(caminho, r))
-            continue;
+        if (!le_arquivo_selecao(caminho, r)) continue;
         // The table is indexed by the country id the record carries.
-        if (r.pais < 0 || r.pais >= paises_reais)
-            continue;
+        if (r.pais < 0 || r.pais >= paises_reais) continue;
         base.selecoes[static_cast<std::size_t>(r.pais)] = r;
         base.tem_selecao[static_cast<std::size_t>(r.pais)] = true;
     }

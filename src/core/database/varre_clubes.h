@@ -16,7 +16,8 @@
 // The regular files of `pasta` whose name ends in `extensao` (compared without regard to case, as the
 // folder listings of the original platform do), sorted by file name, byte by byte, so that every machine
 // lists the same files in the same order. A missing or unreadable folder gives an empty list.
-std::vector<std::filesystem::path> lista_arquivos(const std::filesystem::path& pasta, std::string_view extensao);
+std::vector<std::filesystem::path> lista_arquivos(const std::filesystem::path& pasta,
+                                                  std::string_view extensao);
 
 // The file name of a path as UTF-8 text.
 std::string nome_arquivo(const std::filesystem::path& caminho);
@@ -30,7 +31,7 @@ struct clube_varrido_ {
 // The scan list and the counts of playable clubs derived from it.
 struct lista_clubes_ {
     std::vector<clube_varrido_> clubes;
-    std::array<int, paises_reais> jogaveis_por_pais{};      // playable clubs per country id 0..201
+    std::array<int, paises_reais> jogaveis_por_pais{};  // playable clubs per country id 0..201
     std::array<int, num_estados> jogaveis_por_estado{}; // playable clubs of country 29 per state 0..26
 };
 

@@ -18,11 +18,13 @@ constexpr std::int32_t africa[] = {1,   5,   10,  23,  28,  32,  33,  35,  36,  
                                    61,  67,  73,  74,  75,  81,  82,  83,  109, 113, 116, 117, 123,
                                    126, 127, 129, 130, 133, 137, 140, 141, 156, 157, 161, 169, 170,
                                    172, 175, 177, 178, 186, 187, 188, 190, 194, 200, 201};
-constexpr std::int32_t asia[] = {0,   9,   14,  18,  19,  30,  34,  37,  39,  41,  43,  45,  48,  49,  59, 71,
-                                 87,  89,  95,  96,  98,  99,  107, 108, 111, 112, 115, 121, 124, 125, 132,
-                                 136, 138, 144, 146, 149, 155, 173, 174, 176, 182, 183, 185, 191, 196, 199};
-constexpr std::int32_t america_norte[] = {6,  7,  8,  13, 17, 20,  22,  24,  38,  51,  53,  56,  58,  68,  77,  79,  80,
-                                          84, 86, 90, 91, 93, 94, 106, 139, 147, 153, 158, 165, 166, 167, 168, 181, 189};
+constexpr std::int32_t asia[] = {0,   9,   14,  18,  19,  30,  34,  37,  39,  41,  43,  45,
+                                 48,  49,  59,  71,  87,  89,  95,  96,  98,  99,  107, 108,
+                                 111, 112, 115, 121, 124, 125, 132, 136, 138, 144, 146, 149,
+                                 155, 173, 174, 176, 182, 183, 185, 191, 196, 199};
+constexpr std::int32_t america_norte[] = {6,   7,   8,   13,  17,  20,  22,  24,  38,  51, 53, 56,
+                                          58,  68,  77,  79,  80,  84,  86,  90,  91,  93, 94, 106,
+                                          139, 147, 153, 158, 165, 166, 167, 168, 181, 189};
 constexpr std::int32_t oceania[] = {69, 143, 148, 163, 184, 197};
 
 constexpr std::int32_t pais_mexico = 131;
@@ -54,20 +56,20 @@ struct dados_arbitro {
 
 // Fictional names. Referees 1..25 form the national pool, 26..42 the international one.
 constexpr std::array<dados_arbitro, num_arbitros> arbitros_fixos = {{
-    {"Anselmo Teixeira Brum", 3, 3},    {"Clóvis Arantes Neto", 3, 3},       {"Dorival Pimentel Sá", 3, 4},
-    {"Evandro Luz Cavalcanti", 3, 5},   {"Fabrício Moura Lacerda", 4, 4},    {"Gilmar Rezende Quintão", 5, 2},
-    {"Heitor Vasques Amaral", 5, 4},    {"Ivanildo Tavares Bento", 5, 5},    {"Jairo Albuquerque Reis", 4, 3},
-    {"Lourival Dantas Filho", 5, 3},    {"Márcio Pestana Corrêa", 3, 3},     {"Nivaldo Seabra Lins", 3, 5},
-    {"Osmar Figueiró Paiva", 3, 5},     {"Péricles Gouveia Rocha", 3, 5},    {"Reinaldo Batalha Cunha", 3, 2},
-    {"Sidnei Fontoura Melo", 3, 4},     {"Tarcísio Aragão Leal", 4, 4},      {"Ubiratan Falcão Prates", 5, 4},
-    {"Valdir Coimbra Serpa", 3, 3},     {"Wanderlei Castanho Lima", 5, 3},   {"Adalberto Queiroga Vaz", 5, 5},
-    {"Benedito Sampaio Torres", 3, 5},  {"Cláudio Marinho Esteves", 3, 2},   {"Domingos Varela Antunes", 5, 4},
-    {"Edson Guimarães Peixoto", 4, 4},  {"Henrik Solvang", 5, 4},            {"Matteo Bracciali", 4, 2},
-    {"Jean-Luc Ferrand", 5, 3},         {"Óscar Villaseñor", 5, 3},          {"Dariusz Wolanski", 5, 3},
-    {"Stefan Kronauer", 5, 5},          {"Pieter van Doorn", 4, 5},          {"Miguel Arrieta Salas", 5, 4},
-    {"Colm Fennessy", 5, 4},            {"Yusuf Karadeniz", 5, 3},           {"Anders Blønd", 4, 4},
-    {"Tomás Echeverri", 5, 4},          {"Kwame Asante-Boadu", 4, 4},        {"Hiroshi Tanabe", 4, 5},
-    {"Lukas Vavrinec", 4, 5},           {"Rodrigo Ibarguren", 4, 5},         {"Nikos Stamatelos", 4, 2},
+    {"Anselmo Teixeira Brum", 3, 3},   {"Clóvis Arantes Neto", 3, 3},     {"Dorival Pimentel Sá", 3, 4},
+    {"Evandro Luz Cavalcanti", 3, 5},  {"Fabrício Moura Lacerda", 4, 4},  {"Gilmar Rezende Quintão", 5, 2},
+    {"Heitor Vasques Amaral", 5, 4},   {"Ivanildo Tavares Bento", 5, 5},  {"Jairo Albuquerque Reis", 4, 3},
+    {"Lourival Dantas Filho", 5, 3},   {"Márcio Pestana Corrêa", 3, 3},   {"Nivaldo Seabra Lins", 3, 5},
+    {"Osmar Figueiró Paiva", 3, 5},    {"Péricles Gouveia Rocha", 3, 5},  {"Reinaldo Batalha Cunha", 3, 2},
+    {"Sidnei Fontoura Melo", 3, 4},    {"Tarcísio Aragão Leal", 4, 4},    {"Ubiratan Falcão Prates", 5, 4},
+    {"Valdir Coimbra Serpa", 3, 3},    {"Wanderlei Castanho Lima", 5, 3}, {"Adalberto Queiroga Vaz", 5, 5},
+    {"Benedito Sampaio Torres", 3, 5}, {"Cláudio Marinho Esteves", 3, 2}, {"Domingos Varela Antunes", 5, 4},
+    {"Edson Guimarães Peixoto", 4, 4}, {"Henrik Solvang", 5, 4},          {"Matteo Bracciali", 4, 2},
+    {"Jean-Luc Ferrand", 5, 3},        {"Óscar Villaseñor", 5, 3},        {"Dariusz Wolanski", 5, 3},
+    {"Stefan Kronauer", 5, 5},         {"Pieter van Doorn", 4, 5},        {"Miguel Arrieta Salas", 5, 4},
+    {"Colm Fennessy", 5, 4},           {"Yusuf Karadeniz", 5, 3},         {"Anders Blønd", 4, 4},
+    {"Tomás Echeverri", 5, 4},         {"Kwame Asante-Boadu", 4, 4},      {"Hiroshi Tanabe", 4, 5},
+    {"Lukas Vavrinec", 4, 5},          {"Rodrigo Ibarguren", 4, 5},       {"Nikos Stamatelos", 4, 2},
 }};
 
 constexpr std::int32_t ultimo_arbitro_nacional = 25;
@@ -94,21 +96,19 @@ constexpr std::array<std::array<std::string_view, cidades_por_sede>, num_sedes> 
 // ---- national-team strength ----
 
 // Base strength by level 1..25 of the clubs of other countries (index = level).
-constexpr std::array<std::int32_t, 26> base_estrangeira = {0,  7,  7,  7,  7,  7,  12, 12, 12, 12, 12, 15, 17,
-                                                          19, 22, 25, 27, 30, 35, 39, 43, 48, 53, 58, 63, 68};
+constexpr std::array<std::int32_t, 26> base_estrangeira = {
+    0, 7, 7, 7, 7, 7, 12, 12, 12, 12, 12, 15, 17, 19, 22, 25, 27, 30, 35, 39, 43, 48, 53, 58, 63, 68};
 
 // The squad-size rule of a national-team file: the file alone suffices with 14 outfield players and 2
 // goalkeepers; otherwise the world's club players of that nationality must make up 16 and 2.
 bool forma_selecao(const Mundo& m, const registro_selecao_& r) {
     const contagem_elenco_ arquivo = conta_elenco(r);
-    if (arquivo.linha >= 14 && arquivo.goleiros >= 2)
-        return true;
+    if (arquivo.linha >= 14 && arquivo.goleiros >= 2) return true;
     // Only club players count: national-team players appended before belong to no club.
     const std::int64_t clubes = static_cast<std::int64_t>(m.estado.num_clubes) + m.estado.num_estrangeiros;
     contagem_elenco_ mundo;
     for (const jogador_& j : m.jogadores) {
-        if (j.pais != r.pais || j.junior != 0 || j.time < 0 || j.time >= clubes)
-            continue;
+        if (j.pais != r.pais || j.junior != 0 || j.time < 0 || j.time >= clubes) continue;
         if (j.posicao == goleiro)
             ++mundo.goleiros;
         else
@@ -179,8 +179,7 @@ void constroi_selecao(Mundo& m, const registro_selecao_& r, double data_atual) {
 } // namespace
 
 std::int32_t continente_de(std::int32_t pais) {
-    if (pais < 0 || pais >= paises_reais)
-        return continente_europa;
+    if (pais < 0 || pais >= paises_reais) return continente_europa;
     return continentes[static_cast<std::size_t>(pais)];
 }
 
@@ -190,47 +189,36 @@ std::int32_t continente_selecao(std::int32_t pais) {
 
 std::int32_t indice_pais(const Mundo& m, std::int32_t pais) {
     for (std::size_t i = 0; i < m.paises.size(); ++i)
-        if (m.paises[i].pais == pais)
-            return static_cast<std::int32_t>(i);
+        if (m.paises[i].pais == pais) return static_cast<std::int32_t>(i);
     return -1;
 }
 
 std::int32_t forca_jogador_selecao(std::int32_t nivel, bool titular, bool estrela, aleatorio& rng) {
-    if (nivel < 1 || nivel > 25)
-        nivel = 10;
+    if (nivel < 1 || nivel > 25) nivel = 10;
     std::int32_t forca = base_estrangeira[static_cast<std::size_t>(nivel)] + rng.Random(3);
-    if (titular)
-        forca += 8 + rng.Random(2);
-    if (estrela)
-        forca += 9 + rng.Random(3);
+    if (titular) forca += 8 + rng.Random(2);
+    if (estrela) forca += 9 + rng.Random(3);
     return std::min(forca, 100);
 }
 
 void define_capitao_e_batedor(Mundo& m, std::int32_t clube) {
-    if (!indice_valido(m.times, clube))
-        return;
+    if (!indice_valido(m.times, clube)) return;
     std::int32_t capitao = -1;
     std::int32_t primeiro = -1;
     std::int32_t por_habilidade[3] = {-1, -1, -1};
     constexpr std::int32_t preferidas[3] = {hab_finalizacao, hab_armacao, hab_passe};
     for (std::size_t i = 0; i < m.jogadores.size(); ++i) {
         const jogador_& j = m.jogadores[i];
-        if (j.time != clube || j.titular != 1)
-            continue;
+        if (j.time != clube || j.titular != 1) continue;
         const auto indice = static_cast<std::int32_t>(i);
-        if (primeiro < 0)
-            primeiro = indice;
-        if (capitao < 0 && j.junior == 0)
-            capitao = indice;
+        if (primeiro < 0) primeiro = indice;
+        if (capitao < 0 && j.junior == 0) capitao = indice;
         for (int k = 0; k < 3; ++k)
-            if (por_habilidade[k] < 0 && j.habilidade1 == preferidas[k])
-                por_habilidade[k] = indice;
+            if (por_habilidade[k] < 0 && j.habilidade1 == preferidas[k]) por_habilidade[k] = indice;
     }
     time_& t = m.times[static_cast<std::size_t>(clube)];
-    if (capitao >= 0)
-        t.capitao = capitao;
-    if (primeiro < 0)
-        return;
+    if (capitao >= 0) t.capitao = capitao;
+    if (primeiro < 0) return;
     t.batedor = primeiro;
     for (std::int32_t candidato : por_habilidade)
         if (candidato >= 0) {
@@ -251,10 +239,8 @@ void monta_selecoes(Mundo& m, std::span<const registro_selecao_> registros, doub
         m.jogadores.push_back(vazio);
     }
     for (const registro_selecao_& r : registros) {
-        if (!selecao_valida(r) || r.pais < 0 || r.pais >= paises_reais)
-            continue;
-        if (forma_selecao(m, r))
-            constroi_selecao(m, r, data_atual);
+        if (!selecao_valida(r) || r.pais < 0 || r.pais >= paises_reais) continue;
+        if (forma_selecao(m, r)) constroi_selecao(m, r, data_atual);
     }
 }
 
@@ -262,8 +248,7 @@ void monta_selecoes(Mundo& m, const std::filesystem::path& pasta, double data_at
     std::vector<registro_selecao_> registros;
     for (const auto& caminho : lista_arquivos(pasta / "teams" / "selecoes", extensao_selecao)) {
         registro_selecao_ r;
-        if (le_arquivo_selecao(caminho, r))
-            registros.push_back(r);
+        if (le_arquivo_selecao(caminho, r)) registros.push_back(r);
     }
     monta_selecoes(m, registros, data_atual);
 }
@@ -281,17 +266,17 @@ std::vector<arbitro_> tabela_arbitros() {
     return tabela;
 }
 
-void preenche_arbitros(Mundo& m) { m.arbitros = tabela_arbitros(); }
+void preenche_arbitros(Mundo& m) {
+    m.arbitros = tabela_arbitros();
+}
 
 std::string_view nome_arbitro(std::int32_t numero) {
-    if (numero < 1 || numero > num_arbitros)
-        return {};
+    if (numero < 1 || numero > num_arbitros) return {};
     return arbitros_fixos[static_cast<std::size_t>(numero - 1)].nome;
 }
 
 const arbitro_* arbitro_numero(const Mundo& m, std::int32_t numero) {
-    if (numero < 1 || !indice_valido(m.arbitros, numero - 1))
-        return nullptr;
+    if (numero < 1 || !indice_valido(m.arbitros, numero - 1)) return nullptr;
     return &m.arbitros[static_cast<std::size_t>(numero - 1)];
 }
 
@@ -309,8 +294,7 @@ void sorteia_arbitros(Mundo& m) {
         entradas.push_back({static_cast<std::int32_t>(i) + 1, m.Random(50), a.tecnica, a.pais});
     }
     std::stable_sort(entradas.begin(), entradas.end(), [](const entrada& a, const entrada& b) {
-        if (a.tecnica != b.tecnica)
-            return a.tecnica > b.tecnica;
+        if (a.tecnica != b.tecnica) return a.tecnica > b.tecnica;
         return a.sorteio < b.sorteio;
     });
     std::fill(std::begin(m.estado.arbitros_dia), std::end(m.estado.arbitros_dia), -1);
@@ -325,7 +309,6 @@ void sorteia_arbitros(Mundo& m) {
 }
 
 std::string_view cidade_sede(std::int32_t sede, std::int32_t cidade) {
-    if (sede < 1 || sede > num_sedes || cidade < 1 || cidade > cidades_por_sede)
-        return {};
+    if (sede < 1 || sede > num_sedes || cidade < 1 || cidade > cidades_por_sede) return {};
     return cidades[static_cast<std::size_t>(sede - 1)][static_cast<std::size_t>(cidade - 1)];
 }
