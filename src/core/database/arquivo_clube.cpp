@@ -17,7 +17,8 @@ template <typename T> T de_bytes(std::span<const std::byte> bytes) {
     static_assert(std::is_trivially_copyable_v<T>);
     T destino;
     std::memset(static_cast<void*>(&destino), 0, sizeof destino);
-    std::memcpy(static_cast<void*>(&destino), bytes.data(), std::min(bytes.size(), sizeof destino));
+    if (!bytes.empty())
+        std::memcpy(static_cast<void*>(&destino), bytes.data(), std::min(bytes.size(), sizeof destino));
     return destino;
 }
 

@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 registro_selecao_ registro_selecao_de_bytes(std::span<const std::byte> bytes) {
     arquivo_selecao_ a;
     std::memset(static_cast<void*>(&a), 0, sizeof a);
-    std::memcpy(static_cast<void*>(&a), bytes.data(), std::min(bytes.size(), sizeof a));
+    if (!bytes.empty())
+        std::memcpy(static_cast<void*>(&a), bytes.data(), std::min(bytes.size(), sizeof a));
     return a.registro;
 }
 
