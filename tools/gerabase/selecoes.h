@@ -1,0 +1,12 @@
+#pragma once
+// National teams: for a country with a league, its best players of its own nationality; elsewhere a
+// squad of its own. Always 25 players in the call-up shape (3 goalkeepers, 4 laterals, 4 zagueiros,
+// 8 midfielders, 6 forwards), with level, reputation, colours and a coach.
+#include <cstdint>
+#include <vector>
+
+#include "modelo.h"
+#include "tabela_paises.h"
+
+selecao_gerada gera_selecao(const pais_base& p, const std::vector<clube_gerado>& clubes,
+                            std::uint64_t semente);
