@@ -13,8 +13,8 @@ struct Mundo;
 
 #pragma pack(push, 1)
 struct competicao_ {
-    std::int32_t tipo = 0;     // competition kind (0 friendly, 1 league, 2 national cup, 3 state, ...)
-    std::int32_t dono = -1;    // country id for kinds 1 and 2, state for kind 3, -1 otherwise
+    std::int32_t tipo = 0;       // competition kind (0 friendly, 1 league, 2 national cup, 3 state, ...)
+    std::int32_t dono = -1;      // country id for kinds 1 and 2, state for kind 3, -1 otherwise
     std::int32_t subcodigo = -1; // division for kind 1; sub-division for kind 3; continent code for 4, 6, 10
 };
 #pragma pack(pop)
@@ -44,8 +44,8 @@ void monta_registro(Mundo& m, std::span<const std::int32_t> subdivisoes_estaduai
 // lookup never fails. Kind 1 is looked up by country id and division, kind 2 by country id, kind 3 by
 // state and sub-division, kinds 4, 6 and 10 by the continent of the country id given (`dono`), kinds
 // 5, 7, 8 and 9 by kind alone.
-std::int32_t numero_competicao(const std::vector<competicao_>& competicoes, std::int32_t tipo, std::int32_t dono,
-                               std::int32_t subcodigo);
+std::int32_t numero_competicao(const std::vector<competicao_>& competicoes, std::int32_t tipo,
+                               std::int32_t dono, std::int32_t subcodigo);
 std::int32_t numero_competicao(const Mundo& m, std::int32_t tipo, std::int32_t dono, std::int32_t subcodigo);
 
 // Display name of a registry record ("Camp. Brasil - 2ª divisão", "Libertadores", ...); "" for an

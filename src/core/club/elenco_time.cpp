@@ -1,0 +1,43 @@
+#include "club/elenco_time.h"
+
+#include "world/indice.h"
+#include "world/mundo.h"
+
+namespace {
+
+void zera(time_& t) {
+    t.nelenco = 0;
+    t.njuniores = 0;
+    t.disponiveis = 0;
+    for (auto& n : t.nposicao)
+        n = 0;
+}
+
+void conta(time_& t, const jogador_& j, std::int32_t tipo_dia, double data_atual) {
+    if (j.junior) {
+        ++t.njuniores;
+        return;
+    }
+    ++t.nelenco;
+    if (j.posicao >= 0 && j.posicao < num_posicoes) ++t.nposicao[j.posicao];
+    const bool suspenso = tipo_dia >= 0 && tipo_dia < num_tipos_jogador && j.suspensao[tipo_dia] > 0;
+    if (!suspenso && j.lesionado_ate <= data_atual) ++t.disponiveis;
+}
+
+} // namespace
+
+void conta_elencos(Mundo& m, double data_atual) {
+    for (time_& t : m.times)
+        zera(t);
+    for (const jogador_& j : m.jogadores)
+        if (indice_valido(m.times, j.time))
+            conta(m.times[static_cast<std::size_t>(j.time)], j, m.estado.tipo_dia, data_atual);
+}
+
+void conta_elenco_time(Mundo& m, std::int32_t clube, double data_atual) {
+    if (!indice_valido(m.times, clube)) return;
+    time_& t = m.times[static_cast<std::size_t>(clube)];
+    zera(t);
+    for (const jogador_& j : m.jogadores)
+        if (j.time == clube) conta(t, j, m.estado.tipo_dia, data_atual);
+}

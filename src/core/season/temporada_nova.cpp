@@ -1,0 +1,48 @@
+#include "season/temporada_nova.h"
+
+#include "season/calendario.h"
+#include "season/competicoes.h"
+#include "season/gera_partidas.h"
+#include "world/mundo.h"
+
+namespace {
+
+void avisa(const progresso_fn& progresso, std::int32_t percentual) {
+    if (progresso) progresso(percentual);
+}
+
+// The calendar and the fixtures every season starts with.
+void calendario_e_ligas(Mundo& m) {
+    m.partidas.clear();
+    constroi_calendario(m.calendario, m.estado, copa_grande(m.estado.modo_divisoes, m.paises));
+    for (std::size_t c = 0; c < m.paises.size(); ++c)
+        gera_partidas(m.partidas, m.calendario, m.paises, m.estado.modo_divisoes, tipo_liga,
+                      static_cast<std::int32_t>(c));
+    // State-championship fixtures and national-cup skeletons belong here when those competitions exist.
+}
+
+} // namespace
+
+void competicoes_novo_jogo(Mundo& m, const progresso_fn& progresso) {
+    // The first-season tier-1 continental group draws belong here, before the calendar.
+    calendario_e_ligas(m);
+    // The first-season tier-1 continental fixtures belong here.
+    avisa(progresso, 70);
+    monta_registro(m);
+    avisa(progresso, 80);
+    // The national-cup draws of every country belong here.
+    m.estado.dia_atual = 1;
+    proximo_dia_jogo(m.calendario, m.estado);
+    m.estado.tipo_dia = m.calendario.tipo(m.estado.dia_atual);
+    // The Copa América set-up of season 1 belongs here.
+}
+
+void competicoes_nova_temporada(Mundo& m) {
+    // The national-team tournament set-up of the new year belongs here, before the calendar.
+    calendario_e_ligas(m);
+    // The continental qualification lists and draws, then the national-cup draws, belong here.
+}
+
+double data_do_dia(const Mundo& m) {
+    return m.calendario.data(m.estado.dia_atual);
+}
