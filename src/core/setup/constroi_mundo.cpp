@@ -195,7 +195,7 @@ void estado_inicial(Mundo& m) {
 } // namespace
 
 bool constroi_mundo(Mundo& mundo, const config_novo_jogo_& cfg, std::string& erro,
-                    const progresso_fn& progresso) {
+                    const progresso_fn& progresso, const lista_clubes_* varredura) {
     Mundo m = mundo;
     if (m.arquivos_clubes.size() != m.times.size() ||
         m.estado.num_clubes != static_cast<std::int32_t>(m.times.size()))
@@ -216,7 +216,7 @@ bool constroi_mundo(Mundo& mundo, const config_novo_jogo_& cfg, std::string& err
     std::fill(std::begin(m.estado.tecnicos_humanos), std::end(m.estado.tecnicos_humanos), -1);
     const std::int32_t nacionais = m.estado.num_clubes;
     if (m.estado.pais_principal != pais_personalizado)
-        acrescenta_estrangeiros(m, varre_clubes(cfg.pasta), cfg.pasta);
+        acrescenta_estrangeiros(m, varredura ? *varredura : varre_clubes(cfg.pasta), cfg.pasta);
     for (std::int32_t d = 0; d <= max_divisoes; ++d)
         m.precos_sugeridos[static_cast<std::size_t>(d)] = precos_divisao(d);
     // The finance ledgers, one per club, are made here once club finances exist.

@@ -133,7 +133,7 @@ bool novo_jogo(const config_novo_jogo_& cfg, Mundo& m, std::string& erro, const 
     Mundo preparado;
     preparado.rng = m.rng;
     if (!prepara_ligas(cfg, lista, preparado, erro)) return false;
-    if (!constroi_mundo(preparado, cfg, erro, progresso)) return false;
+    if (!constroi_mundo(preparado, cfg, erro, progresso, &lista)) return false;
     m = std::move(preparado);
     return true;
 }

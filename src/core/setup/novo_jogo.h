@@ -72,9 +72,11 @@ bool escolhe_clube(Mundo& m, std::int32_t humano, std::int32_t clube, std::strin
 // a missing name pool (the database's message), a club file that disappeared or no longer holds a
 // complete squad since the scan (naming the file), or human choices that do not fit the world.
 // `progresso` is called with 10, 20, 30, 40, 60, 70, 80 and 100. After it the current day is the first
-// playing slot of season 1 (see data_do_dia).
+// playing slot of season 1 (see data_do_dia). The foreign clubs are chosen from `varredura`, the scan
+// the leagues were prepared from, or from a new scan of cfg.pasta when it is not given; either way a
+// club file must still be there when it is read.
 bool constroi_mundo(Mundo& m, const config_novo_jogo_& cfg, std::string& erro,
-                    const progresso_fn& progresso = {});
+                    const progresso_fn& progresso = {}, const lista_clubes_* varredura = nullptr);
 
 // Both steps for callers without screens: scans cfg.pasta, prepares the leagues, lets each human of
 // cfg.humanos take his club and builds the world. `m`'s random generator must be seeded by the caller;
