@@ -1,0 +1,18 @@
+#pragma once
+// What one run of the program shares between its screens: the game folder, the options file, the world,
+// the sounds and the pictures loaded at start-up.
+#include "setup/recursos_jogo.h"
+#include "sound/som.h"
+#include "world/mundo.h"
+
+#include <cstdint>
+#include <filesystem>
+
+struct sessao {
+    std::filesystem::path pasta;          // game folder: teams/, img/, sons/, sav/...
+    std::filesystem::path arquivo_opcoes; // quintavo.ini
+    std::uint64_t semente = 0;            // seeds the world's generator when the start screen is built
+    Mundo mundo;
+    som sons;
+    recursos_jogo recursos;
+};
