@@ -1,11 +1,12 @@
 #include "idiomas.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace {
 
-// One entry per language group, in the order of the enumeration.
-const std::array<dados_idioma, num_idiomas> tabela{
+// One entry per language group; each entry names its language, so the order of the lists does not matter.
+const std::array<dados_idioma, num_idiomas> listas{
 #include "listas/africano.inc"
 #include "listas/africano_frances.inc"
 #include "listas/alemao.inc"
@@ -39,5 +40,14 @@ const std::array<dados_idioma, num_idiomas> tabela{
 } // namespace
 
 const dados_idioma& dados(idioma i) {
-    return tabela[static_cast<std::size_t>(i)];
+    // Index the lists by their language once; a language without its list is a build mistake.
+    static const std::array<const dados_idioma*, num_idiomas> por_idioma = [] {
+        std::array<const dados_idioma*, num_idiomas> r{};
+        for (const auto& d : listas)
+            r[static_cast<std::size_t>(d.lingua)] = &d;
+        for (const auto* d : r)
+            if (!d) std::abort();
+        return r;
+    }();
+    return *por_idioma[static_cast<std::size_t>(i)];
 }

@@ -38,6 +38,7 @@ enum class idioma {
 inline constexpr int num_idiomas = static_cast<int>(idioma::oceania) + 1;
 
 struct dados_idioma {
+    idioma lingua;                            // which language the entry holds
     std::vector<std::string_view> nomes;      // first names
     std::vector<std::string_view> sobrenomes; // family names
     std::vector<std::string_view> apelidos;   // one-word names players go by (may be empty)
