@@ -55,6 +55,9 @@ std::string nome_cidade(idioma lingua, sorteio& s) {
     } else if (!prefixo.empty() && !sufixo.empty() && vogal(prefixo.back()) &&
                prefixo.back() == sufixo.front()) {
         sufixo.erase(0, 1);
+    } else if (!prefixo.empty() && sufixo.size() > 1 && !vogal(prefixo.back()) && !vogal(sufixo[0]) &&
+               sufixo[0] == sufixo[1]) {
+        sufixo.erase(0, 1); // "Aran" + "rrada" reads "Aranrada"
     }
     return prefixo + sufixo;
 }
