@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "letras.h"
+#include "selecoes.h"
 #include "textos.h"
 #include "world/nomes.h"
 
@@ -89,10 +90,7 @@ QImage padrao(int pais) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(150, 150, 150), 8));
     p.drawRect(QRectF(4, 4, largura - 8, altura - 8));
-    std::string letras = slug(nome_pais(pais), 3);
-    for (char& c : letras)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    desenha_letras(p, QRectF(60, 70, 200, 100), letras, QColor(110, 110, 110), 10);
+    desenha_letras(p, QRectF(60, 70, 200, 100), sigla_selecao(pais), QColor(110, 110, 110), 10);
     return img;
 }
 

@@ -98,7 +98,7 @@ bool grava_gif(const QImage& imagem, const std::filesystem::path& caminho) {
     int desde_limpeza = 0;
     bits.escreve(limpa, 9);
     for (int p : pixels) {
-        if (desde_limpeza == 254) {
+        if (desde_limpeza == 250) {
             bits.escreve(limpa, 9);
             desde_limpeza = 0;
         }

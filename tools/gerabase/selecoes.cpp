@@ -1,6 +1,7 @@
 #include "selecoes.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "cores.h"
@@ -70,6 +71,19 @@ std::vector<jogador_gerado> elenco_proprio(const pais_base& p, sorteio& s) {
 
 } // namespace
 
+std::string sigla_selecao(int pais) {
+    // Where the first three letters of two names meet, or read badly, the usual abbreviation.
+    static const std::map<int, std::string> proprias{
+        {1, "AFS"},   {10, "ALG"},  {15, "AUT"},  {35, "CPV"},  {43, "CHN"},  {44, "CHP"},
+        {50, "CMA"},  {51, "CRC"},  {58, "SLV"},  {64, "SLO"},  {99, "IRQ"},  {101, "IRN"},
+        {143, "NZL"}, {145, "GAL"}, {148, "PNG"}, {157, "RDC"}, {159, "TCH"}, {184, "TAH"}};
+    if (const auto it = proprias.find(pais); it != proprias.end()) return it->second;
+    std::string r = slug(nome_pais(pais), 3);
+    std::transform(r.begin(), r.end(), r.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return r;
+}
+
 selecao_gerada gera_selecao(const pais_base& p, const std::vector<clube_gerado>& clubes,
                             std::uint64_t semente) {
     sorteio s(semente, "selecao", p.id);
@@ -82,9 +96,7 @@ selecao_gerada gera_selecao(const pais_base& p, const std::vector<clube_gerado>&
     t.visual.cor1 = p.cor1;
     t.visual.cor2 = p.cor2;
     t.visual.cor3 = terceira_cor(p.cor1, p.cor2, s);
-    t.visual.siglas = slug(nome_pais(p.id), 3);
-    std::transform(t.visual.siglas.begin(), t.visual.siglas.end(), t.visual.siglas.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    t.visual.siglas = sigla_selecao(p.id);
     t.cor_texto = cor_de_texto(p.cor1, p.cor2);
 
     t.jogadores = p.clubes == tipo_clubes::liga ? convoca(p, clubes, s) : std::vector<jogador_gerado>{};
