@@ -176,3 +176,29 @@ TEST(rotulo_html, pagina_com_todas_as_marcas) {
     EXPECT_EQ(r.diagrama().linhas, 5);
     salva_foto(fundo, QStringLiteral("rotulo_html"));
 }
+
+TEST(rotulo_html, lixo_aleatorio_nunca_derruba) {
+    // Tag-shaped garbage from a fixed seed: parsing, layout and painting must all survive it.
+    const QString alfabeto = QStringLiteral("<<>>//==\"\"'  &&#;xBUPFONTIMGINDSHADbr0123456789ac\n\t");
+    std::uint32_t estado = 12345;
+    auto proximo = [&] {
+        estado = estado * 1664525u + 1013904223u;
+        return estado >> 8;
+    };
+    auto c = contexto(120);
+    c.quebra_automatica = true;
+    QPixmap ponto(3, 3);
+    ponto.fill(Qt::red);
+    c.imagem = [&](const QString& src) { return src.size() % 2 ? ponto : QPixmap(); };
+    QImage foto(200, 200, QImage::Format_ARGB32);
+    for (int n = 0; n < 3000; ++n) {
+        QString t;
+        const int tamanho = static_cast<int>(proximo() % 80);
+        for (int k = 0; k < tamanho; ++k)
+            t += alfabeto[static_cast<qsizetype>(proximo() % alfabeto.size())];
+        const auto d = dispoe_html(analisa_html(t), c);
+        QPainter p(&foto);
+        desenha_html(p, d);
+    }
+    SUCCEED();
+}
