@@ -1,0 +1,35 @@
+#pragma once
+// The window that closes the new-game flow until the main screen exists: the human coaches with their
+// clubs, and the first playing day of the season (date, weekday, what is played and each human club's
+// match). Closing it returns to the start screen.
+#include "novo_jogo/tema_novo_jogo.h"
+
+#include <cstdint>
+
+struct sessao;
+class QTableWidget;
+class QLabel;
+
+class tela_primeiro_dia : public tela_fundo {
+    Q_OBJECT
+  public:
+    explicit tela_primeiro_dia(sessao& s, QWidget* pai = nullptr);
+
+    QTableWidget* tabela() const { return tabela_; }
+    QLabel* rotulo_dia() const { return dia_; }
+
+    // What a calendar kind plays ("Campeonato nacional", ...).
+    static QString descricao_tipo(std::int32_t tipo);
+
+  signals:
+    void fechada();
+
+  protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+  private:
+    sessao& sessao_;
+    QTableWidget* tabela_ = nullptr;
+    QLabel* dia_ = nullptr;
+    bool fechada_ = false;
+};
