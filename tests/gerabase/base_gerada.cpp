@@ -2,6 +2,8 @@
 
 #include "database/varre_clubes.h"
 
+namespace teste_gerabase {
+
 const base_lida& base() {
     static const base_lida lida = [] {
         base_lida b;
@@ -20,3 +22,5 @@ const base_lida& base() {
     }();
     return lida;
 }
+
+} // namespace teste_gerabase

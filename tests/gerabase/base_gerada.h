@@ -9,6 +9,8 @@
 #include "database/arquivo_clube.h"
 #include "database/arquivo_selecao.h"
 
+namespace teste_gerabase {
+
 inline std::filesystem::path pasta_build() {
     return std::filesystem::path(QUINTAVO_BUILD_DIR);
 }
@@ -33,11 +35,14 @@ struct base_lida {
 // The database read from <build>/base (empty when it is missing).
 const base_lida& base();
 
+} // namespace teste_gerabase
+
 // Skips the test when the build has no generator (built without the game's screens); fails when the
 // generator exists but the database was not written.
 #define EXIGE_BASE()                                                                                         \
     do {                                                                                                     \
-        if (!std::filesystem::exists(gerador())) GTEST_SKIP() << "compilado sem o gerador da base";          \
-        ASSERT_TRUE(std::filesystem::exists(pasta_base() / "confign1.nam"))                                  \
-            << "base não gerada em " << pasta_base() << ": compile o alvo quintavo-base";                    \
+        if (!std::filesystem::exists(teste_gerabase::gerador()))                                             \
+            GTEST_SKIP() << "compilado sem o gerador da base";                                               \
+        ASSERT_TRUE(std::filesystem::exists(teste_gerabase::pasta_base() / "confign1.nam"))                  \
+            << "base não gerada em " << teste_gerabase::pasta_base() << ": compile o alvo quintavo-base";    \
     } while (0)

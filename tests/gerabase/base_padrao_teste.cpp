@@ -14,6 +14,8 @@
 #include "database/imagens_clube.h"
 #include "world/paises.h"
 
+using namespace teste_gerabase;
+
 namespace {
 
 // Countries with a league adjective: the leagues a player picks.

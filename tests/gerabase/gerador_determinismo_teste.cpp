@@ -12,6 +12,8 @@
 
 #include "base_gerada.h"
 
+using namespace teste_gerabase;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -62,7 +64,8 @@ TEST(gerador_base, mesma_semente_mesmos_bytes) {
         if (!item.is_regular_file()) continue;
         const fs::path relativo = fs::relative(item.path(), a.caminho());
         const std::string bytes = conteudo(item.path());
-        EXPECT_TRUE(bytes == conteudo(b.caminho() / relativo)) << relativo << " difere entre as duas execuções";
+        EXPECT_TRUE(bytes == conteudo(b.caminho() / relativo))
+            << relativo << " difere entre as duas execuções";
         EXPECT_TRUE(bytes == conteudo(pasta_base() / relativo)) << relativo << " difere da base completa";
         ++arquivos;
     }
