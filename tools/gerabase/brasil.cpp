@@ -28,6 +28,26 @@ int nacionais_brasil() {
                            [](int s, const estado_base& e) { return s + e.nacionais; });
 }
 
+int rivais_da_capital(int estado) {
+    switch (estado) {
+    case 18:
+        return 4;
+    case 25:
+    case 10:
+        return 3;
+    case 22:
+    case 17:
+    case 4:
+    case 15:
+    case 5:
+    case 23:
+    case 8:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
 std::vector<int> ids_fixos_estado(int estado) {
     switch (estado) {
     case 25: // São Paulo: the three mutual rivals and the fourth big club head the real groups

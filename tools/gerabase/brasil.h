@@ -18,3 +18,5 @@ int nacionais_brasil();
 // Built-in ids of Brazilian clubs per state, strongest club first: the classic rivals, the clubs of the
 // first-season Libertadores groups and the 20 clubs of the São Paulo real groups.
 std::vector<int> ids_fixos_estado(int estado);
+// How many of the state's strongest clubs are classic rivals of one another (they share the capital).
+int rivais_da_capital(int estado);

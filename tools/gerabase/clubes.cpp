@@ -79,7 +79,7 @@ class fabrica_clubes {
 
         const idioma lingua = s_.chance(p_.pct_lingua2) ? p_.lingua2 : p_.lingua;
         for (int tentativa = 0; tentativa < 20 && c.nome.empty(); ++tentativa) {
-            c.cidade = cidade.empty() || tentativa > 4 ? nomes_.nova() : cidade;
+            c.cidade = cidade.empty() || tentativa > 10 ? nomes_.nova() : cidade;
             const nome_de_clube n = nome_clube(lingua, c.cidade, s_);
             if (n.curto.empty() || !curtos_.insert(n.curto).second) continue;
             c.nome = n.curto;
@@ -199,9 +199,14 @@ std::vector<clube_gerado> gera_brasil(const pais_base& p, std::uint64_t semente)
             lista.push_back(
                 std::max(1, 7 - (k - eb.nacionais) * 6 / std::max(eb.total - eb.nacionais, 1) - s.n(2)));
         std::stable_sort(lista.begin(), lista.end(), std::greater<>());
+        // The classic rivals of a state are the clubs of its capital.
+        const int rivais = rivais_da_capital(e);
+        const std::string capital = rivais > 0 ? f.cidade_nova() : std::string();
         std::vector<std::string> grandes;
-        for (int k = 0; k < eb.total; ++k)
-            clubes.push_back(f.cria(cidade_para(grandes, k, f), lista[static_cast<std::size_t>(k)], e));
+        for (int k = 0; k < eb.total; ++k) {
+            const std::string cidade = k < rivais ? capital : cidade_para(grandes, k, f);
+            clubes.push_back(f.cria(cidade, lista[static_cast<std::size_t>(k)], e));
+        }
     }
     return clubes;
 }
