@@ -11,8 +11,11 @@
 
 namespace {
 
+// Light compression: the pictures are small, and the time goes into zlib.
+constexpr int qualidade_png = 80;
+
 bool salva_png(const QImage& img, const std::filesystem::path& caminho, std::string* erro) {
-    if (img.save(QString::fromStdString(caminho.string()), "PNG")) return true;
+    if (img.save(QString::fromStdString(caminho.string()), "PNG", qualidade_png)) return true;
     if (erro) *erro = "Não foi possível gravar " + caminho.string();
     return false;
 }
