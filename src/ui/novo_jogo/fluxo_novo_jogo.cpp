@@ -21,6 +21,22 @@ fluxo_novo_jogo::~fluxo_novo_jogo() {
     delete tela_opcoes_;
 }
 
+tela_opcoes_novo_jogo* fluxo_novo_jogo::tela_opcoes() const {
+    return tela_opcoes_;
+}
+tela_campeonato_personalizado* fluxo_novo_jogo::tela_personalizado() const {
+    return personalizado_;
+}
+tela_escolha_time* fluxo_novo_jogo::tela_escolha() const {
+    return escolha_;
+}
+janela_inicializacao* fluxo_novo_jogo::janela_construcao() const {
+    return construcao_;
+}
+tela_primeiro_dia* fluxo_novo_jogo::tela_dia() const {
+    return primeiro_dia_;
+}
+
 void fluxo_novo_jogo::inicia() {
     tela_opcoes_ = new tela_opcoes_novo_jogo(sessao_);
     connect(tela_opcoes_, &tela_opcoes_novo_jogo::voltar, this, &fluxo_novo_jogo::encerra);

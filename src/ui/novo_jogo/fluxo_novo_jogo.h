@@ -24,11 +24,11 @@ class fluxo_novo_jogo : public QObject {
     // Creates and shows the options screen.
     void inicia();
 
-    tela_opcoes_novo_jogo* tela_opcoes() const { return tela_opcoes_; }
-    tela_campeonato_personalizado* tela_personalizado() const { return personalizado_; }
-    tela_escolha_time* tela_escolha() const { return escolha_; }
-    janela_inicializacao* janela_construcao() const { return construcao_; }
-    tela_primeiro_dia* tela_dia() const { return primeiro_dia_; }
+    tela_opcoes_novo_jogo* tela_opcoes() const;
+    tela_campeonato_personalizado* tela_personalizado() const;
+    tela_escolha_time* tela_escolha() const;
+    janela_inicializacao* janela_construcao() const;
+    tela_primeiro_dia* tela_dia() const;
     bool terminado() const { return terminado_; }
 
   signals:

@@ -13,10 +13,11 @@
 namespace {
 
 QString estilo_linhas() {
-    return QStringLiteral(
-               "QRadioButton { background: %1; color: white; padding: 2px 4px; border-radius: 3px; }"
-               "QRadioButton:checked { background: %2; font-weight: bold; }"
-               "QRadioButton:disabled { background: #4A5548; color: #A3AAA0; }")
+    return QStringLiteral("QRadioButton { background: %1; color: white; padding: 2px 4px; border-radius: 3px;"
+                          " border: 1px solid %1; }"
+                          "QRadioButton:checked { background: %2; color: #FFE36B; font-weight: bold; "
+                          "border-color: #FFE36B; }"
+                          "QRadioButton:disabled { background: #4A5548; color: #A3AAA0; }")
         .arg(cor_linha_clube.name(), cor_linha_escolhida.name());
 }
 

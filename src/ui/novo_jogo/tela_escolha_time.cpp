@@ -81,7 +81,6 @@ tela_escolha_time::tela_escolha_time(sessao& s, config_novo_jogo_ cfg, QWidget* 
     connect(confirmar_, &QPushButton::clicked, this, &tela_escolha_time::confirmar);
 
     auto* esquerda = new QVBoxLayout;
-    esquerda->addWidget(rotulo_time_);
     esquerda->addWidget(tecnico);
     esquerda->addStretch();
     auto* corpo = new QHBoxLayout;
@@ -92,7 +91,9 @@ tela_escolha_time::tela_escolha_time(sessao& s, config_novo_jogo_ cfg, QWidget* 
         corpo->addLayout(esquerda, 1);
         corpo->addWidget(clubes, 1);
     } else {
+        tecnico->setMaximumWidth(560);
         corpo->addLayout(esquerda, 0);
+        corpo->addStretch(1);
     }
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
@@ -100,6 +101,7 @@ tela_escolha_time::tela_escolha_time(sessao& s, config_novo_jogo_ cfg, QWidget* 
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(18, 12, 18, 14);
     l->addWidget(titulo);
+    l->addWidget(rotulo_time_);
     l->addLayout(corpo);
     if (!vinte_)
         l->addWidget(seletor_, 1);
@@ -114,7 +116,7 @@ tela_escolha_time::tela_escolha_time(sessao& s, config_novo_jogo_ cfg, QWidget* 
     }
     muda_pais();
     mostra_vez();
-    resize(vinte_ ? 760 : 820, vinte_ ? 480 : 600);
+    resize(vinte_ ? 760 : 1040, vinte_ ? 360 : 630);
 }
 
 void tela_escolha_time::muda_pais() {
