@@ -1,6 +1,7 @@
 #include "setup/tela_inicial.h"
 
 #include "persistence/opcoes.h"
+#include "novo_jogo/fluxo_novo_jogo.h"
 #include "setup/imagens_inicio.h"
 #include "setup/pagina_sobre.h"
 #include "widgets/botao_imagem.h"
@@ -78,6 +79,9 @@ void tela_inicial::monta_menu() {
         *e.botao = b;
         y += tamanho_botao_menu.height() + 14;
     }
+    novo_jogo_->setEnabled(true);
+    novo_jogo_->setToolTip(QString());
+    connect(novo_jogo_, &QAbstractButton::clicked, this, [this] { abre_novo_jogo(sessao_, this); });
 }
 
 void tela_inicial::abre_pagina_sobre() {
