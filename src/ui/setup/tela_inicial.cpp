@@ -1,7 +1,7 @@
 #include "setup/tela_inicial.h"
 
-#include "persistence/opcoes.h"
 #include "novo_jogo/fluxo_novo_jogo.h"
+#include "persistence/opcoes.h"
 #include "setup/imagens_inicio.h"
 #include "setup/pagina_sobre.h"
 #include "widgets/botao_imagem.h"
