@@ -229,3 +229,23 @@ TEST(tela_opcoes_extras, cada_caixa_grava_sua_chave) {
     EXPECT_FALSE(cfg.opcoes.ver4[2]);
     x->accept();
 }
+
+TEST(tela_opcoes_novo_jogo, pasta_sem_times_ou_com_arquivo_estragado) {
+    pasta_temporaria vazia;
+    grava_bruto(vazia / "teams/estragado.t15", bytes_aleatorios(37, 7));
+    sessao_teste t(vazia.caminho(), "sd=talvez\np_e=1,2,3\n");
+    tela_opcoes_novo_jogo tela(t.s);
+    tela.show();
+    EXPECT_EQ(tela.lista()->rowCount(), 0);
+    EXPECT_EQ(acha<QComboBox>(&tela, "pais_principal")->count(), 0);
+    acha<QPushButton>(&tela, "iniciar")->click();
+    QMessageBox* m = mensagem_aberta(&tela);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->text(), QStringLiteral("Selecione pelo menos uma liga"));
+    fecha_mensagem(m);
+    // Nothing to list on the state-championship screen either.
+    tela_estaduais* e = tela.abre_estaduais();
+    EXPECT_EQ(e->tabela()->rowCount(), 0);
+    acha<QPushButton>(e, "salvar")->click();
+    EXPECT_EQ(le_opcao(t.s.arquivo_opcoes, "p_e"), "1,1,1,1,7,9,1,1,8,1,5,1,1,9,1,9,1,6,3,1,1,1,4,8,1,2,1");
+}
