@@ -62,6 +62,28 @@ TEST(CaixasNovoJogo, CompeticoesAindaSemRegrasFicamDesmarcadasMesmoMarcadasNoArq
     }
 }
 
+TEST(CaixasNovoJogo, DesmarcarAPrimeiraContinentalDesmarcaASegunda) {
+    const disponibilidade_fn todas = [](caixa_competicao) { return true; };
+    opcoes_ o;
+    caixas_competicoes_ c = caixas_iniciais(o, todas);
+    for (int i = 0; i < num_caixas_competicao; ++i)
+        EXPECT_EQ(c.marcada[static_cast<std::size_t>(i)],
+                  i != static_cast<int>(caixa_competicao::grupos_copa_mundo));
+    EXPECT_TRUE(marca_caixa(c, caixa_competicao::continental1, false, todas));
+    EXPECT_FALSE(c[caixa_competicao::continental1]);
+    EXPECT_FALSE(c[caixa_competicao::continental2]);
+    EXPECT_FALSE(marca_caixa(c, caixa_competicao::continental1, false, todas));
+    EXPECT_TRUE(marca_caixa(c, caixa_competicao::continental1, true, todas));
+    EXPECT_FALSE(c[caixa_competicao::continental2]); // ticking the first does not tick the second
+    EXPECT_TRUE(marca_caixa(c, caixa_competicao::grupos_copa_mundo, true, todas));
+
+    // A file that remembers the second box without the first opens with both unticked.
+    o.inter1 = false;
+    const caixas_competicoes_ d = caixas_iniciais(o, todas);
+    EXPECT_FALSE(d[caixa_competicao::continental1]);
+    EXPECT_FALSE(d[caixa_competicao::continental2]);
+}
+
 TEST(CaixasNovoJogo, CompeticoesDesligadasMarcamSeusDiasComoMenosDois) {
     config_novo_jogo_ cfg;
     aplica_caixas(caixas_iniciais(opcoes_{}), cfg);

@@ -115,18 +115,19 @@ bool competicao_disponivel(caixa_competicao) {
     return false;
 }
 
-caixas_competicoes_ caixas_iniciais(const opcoes_& opcoes) {
+caixas_competicoes_ caixas_iniciais(const opcoes_& opcoes, disponibilidade_fn disponivel) {
     caixas_competicoes_ r;
     for (int i = 0; i < num_caixas_competicao; ++i) {
         const auto c = static_cast<caixa_competicao>(i);
-        r.marcada[posicao(c)] = competicao_disponivel(c) && valor_opcao(opcoes, c);
+        r.marcada[posicao(c)] = disponivel(c) && valor_opcao(opcoes, c);
     }
     if (!r[caixa_competicao::continental1]) r.marcada[posicao(caixa_competicao::continental2)] = false;
     return r;
 }
 
-bool marca_caixa(caixas_competicoes_& caixas, caixa_competicao c, bool marcar) {
-    if (!competicao_disponivel(c)) return false;
+bool marca_caixa(caixas_competicoes_& caixas, caixa_competicao c, bool marcar,
+                 disponibilidade_fn disponivel) {
+    if (!disponivel(c)) return false;
     const bool antes = caixas[c];
     caixas.marcada[posicao(c)] = marcar;
     if (c == caixa_competicao::continental1 && !marcar)

@@ -55,12 +55,17 @@ struct caixas_competicoes_ {
     bool operator[](caixa_competicao c) const { return marcada[static_cast<std::size_t>(c)]; }
 };
 
+// Which competitions are available; tests pass their own to check the rules of the boxes.
+using disponibilidade_fn = bool (*)(caixa_competicao);
+
 // The boxes as the screen opens: the remembered value of each available box (a missing key ticks it);
-// the others unticked.
-caixas_competicoes_ caixas_iniciais(const opcoes_& opcoes);
+// the others unticked. The second continental box is never ticked without the first.
+caixas_competicoes_ caixas_iniciais(const opcoes_& opcoes,
+                                    disponibilidade_fn disponivel = competicao_disponivel);
 // A click on a box: nothing for a competition that is not available; unticking the first continental box
 // also unticks the second. Returns whether the box changed.
-bool marca_caixa(caixas_competicoes_& caixas, caixa_competicao c, bool marcar);
+bool marca_caixa(caixas_competicoes_& caixas, caixa_competicao c, bool marcar,
+                 disponibilidade_fn disponivel = competicao_disponivel);
 
 // Captions that follow the main country: "Jogar Copa do Brasil" / "Jogar Copa do(a) " + name; the
 // continental boxes by the country's continent; the others fixed.
