@@ -23,6 +23,7 @@
 #include "bandeiras.h"
 #include "clubes.h"
 #include "database/banco_nomes.h"
+#include "database/varre_clubes.h"
 #include "gravacao.h"
 #include "imagens_gerais.h"
 #include "selecoes.h"
@@ -207,6 +208,13 @@ int main(int argc, char** argv) {
                 total, selecoes, nomes.size(), bandeiras.copiadas, bandeiras.desenhadas);
     std::printf("Base gerada em %s com a semente %llu em %.2f s.\n", o.saida.string().c_str(),
                 static_cast<unsigned long long>(o.semente), segundos);
+
+    // How long the new-game scan takes over what was written.
+    const auto antes_varredura = std::chrono::steady_clock::now();
+    const lista_clubes_ varridos = varre_clubes(o.saida);
+    const double varredura =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - antes_varredura).count();
+    std::printf("varre_clubes: %zu arquivos lidos em %.3f s.\n", varridos.clubes.size(), varredura);
     if (bandeiras.copiadas == 0)
         std::fprintf(
             stderr,
