@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "match/escalacao.h"
 #include "season/calendario.h"
 #include "season/competicoes.h"
 #include "season/partidas.h"
@@ -41,6 +42,8 @@ struct Mundo {
     std::vector<std::string> nomes_jogadores;
     // Clubs of the pending job offers, -1 = none. Not saved.
     std::array<std::int32_t, 4> convites{-1, -1, -1, -1};
+    // The day's line-ups; a club's `escalacao` indexes this list. Rebuilt every match day. Not saved.
+    std::vector<escalacao_> escalacoes;
 
     // Uniform 0..n-1 from the world's generator; n <= 0 gives 0.
     std::int32_t Random(std::int32_t n);

@@ -1,0 +1,149 @@
+#include "match/calcula_forca.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "match/escalacao.h"
+#include "world/indice.h"
+#include "world/mundo.h"
+
+namespace {
+
+// rnd(v × num / den) with ties to even, on whole numbers: every factor of the strength rules is a
+// fraction of 10 or 100, so the exact product is rounded without any floating-point error.
+std::int64_t fracao(std::int64_t v, std::int64_t num, std::int64_t den) {
+    const std::int64_t n = v * num;
+    std::int64_t q = n / den;
+    std::int64_t r = n % den;
+    if (r < 0) { // floor division
+        q -= 1;
+        r += den;
+    }
+    if (2 * r > den || (2 * r == den && q % 2 != 0)) q += 1;
+    return q;
+}
+
+std::int32_t para_int32(std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+using zonas_ = std::array<std::int64_t, num_zonas + 1>;
+
+void multiplica(zonas_& v, std::int32_t de, std::int32_t ate, std::int64_t num, std::int64_t den) {
+    for (std::int32_t z = de; z <= ate; ++z)
+        v[z] = fracao(v[z], num, den);
+}
+
+} // namespace
+
+void calcula_forca(Mundo& m, std::int32_t indice) {
+    if (!indice_valido(m.escalacoes, indice)) return;
+    escalacao_& e = m.escalacoes[indice];
+
+    auto jogador_valido = [&](std::int32_t p) { return p > 0 && indice_valido(m.jogadores, p); };
+
+    std::int32_t clube = -1;
+    for (std::int32_t j = num_titulares; j >= 1 && clube < 0; --j) {
+        const std::int32_t p = e.titulares[j];
+        if (jogador_valido(p) && m.jogadores[p].time >= 0) clube = m.jogadores[p].time;
+    }
+    if (clube < 0) return;
+    const bool humano = indice_valido(m.times, clube) && m.times[clube].humano != 0;
+
+    zonas_ A{};
+    zonas_ D{};
+    std::int64_t G = 0;
+    std::array<std::int32_t, num_slots + 1> cnt{};
+    e.ataque.fill(0);
+    e.defesa.fill(0);
+
+    for (std::int32_t j = 1; j <= num_titulares; ++j) {
+        const std::int32_t p = e.titulares[j];
+        const std::int32_t s = e.posicao_campo[j];
+        if (!jogador_valido(p) || !slot_valido(s)) continue;
+        const jogador_& jog = m.jogadores[p];
+        if (jog.escalado != 0) {
+            // Side and role are not compared: only the position decides the 70 %.
+            const std::int64_t efetiva =
+                jog.posicao == slot_posicao[s].posicao ? jog.forca : fracao(jog.forca, 7, 10);
+            const std::int64_t c = fracao(efetiva, jog.energia, 100);
+            for (const std::int32_t z : slot_zonas[s]) {
+                if (z <= 0) continue;
+                A[z] += c;
+                D[z] += c;
+                ++cnt[s];
+            }
+        }
+        if (s == slot_goleiro) {
+            // A goalkeeper sent off keeps counting until somebody else takes his entry.
+            G += fracao(jog.forca, jog.energia, 100);
+            if (jog.posicao != goleiro) {
+                G = fracao(G, 1, 10);
+                D[2] = fracao(D[2], 5, 100);
+                multiplica(D, 3, num_zonas, 2, 10);
+                e.formacao_irregular = 1;
+            }
+        }
+    }
+
+    const auto ocupados = [&](std::int32_t de, std::int32_t ate) {
+        std::int32_t n = 0;
+        for (std::int32_t s = de; s <= ate; ++s)
+            n += cnt[s] > 0 ? 1 : 0;
+        return n;
+    };
+    const std::int32_t zagueiros = ocupados(3, 8);
+    const std::int32_t defensores = ocupados(2, 9);
+    const auto irregular = [&] {
+        if (humano) e.formacao_irregular = 1;
+    };
+
+    if (humano && (zagueiros == 1 || defensores <= 2)) {
+        multiplica(A, 1, num_zonas, 7, 10);
+        multiplica(D, 1, num_zonas, 3, 10);
+        D[2] = fracao(D[2], 2, 10);
+        G = fracao(G, 2, 10);
+        irregular();
+    }
+    if (zagueiros == 0) {
+        G = fracao(G, 1, 10);
+        multiplica(D, 1, num_zonas, 1, 10);
+        multiplica(A, 1, num_zonas, 1, 10);
+        irregular();
+    }
+    if (zagueiros > 3) {
+        G = fracao(G, 9, 10);
+        multiplica(D, 1, 3, 7, 10);
+        multiplica(A, 1, num_zonas, 7, 10);
+        irregular();
+    }
+    if (ocupados(11, 16) > 4) {
+        D[5] = fracao(D[5], 5, 10);
+        D[8] = fracao(D[8], 5, 10);
+        irregular();
+    }
+    if (ocupados(18, 25) > 3) {
+        multiplica(A, 10, 12, 3, 10);
+        multiplica(A, 1, 9, 7, 10);
+        multiplica(D, 1, num_zonas, 4, 10);
+        irregular();
+    }
+    if (ocupados(10, 17) > 5) {
+        multiplica(D, 4, 9, 5, 10);
+        irregular();
+    }
+
+    std::int64_t total_a = 0;
+    std::int64_t total_d = 0;
+    for (std::int32_t z = 1; z <= num_zonas; ++z) {
+        e.ataque[z] = para_int32(A[z]);
+        e.defesa[z] = para_int32(D[z]);
+        total_a += A[z];
+        total_d += D[z];
+    }
+    e.total_ataque = para_int32(total_a);
+    e.total_defesa = para_int32(total_d);
+    e.forca_goleiro = para_int32(G);
+}

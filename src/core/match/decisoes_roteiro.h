@@ -1,0 +1,63 @@
+#pragma once
+// Decisions answered from queues that a test fills beforehand, so a test can play a human side without
+// screens. A question whose queue is empty gets the computer answer. Every question and every shown
+// result is recorded, in order, for the test to check.
+#include <deque>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "match/decisoes.h"
+
+class decisoes_roteiro : public decisoes_computador {
+  public:
+    // Answers, taken from the front.
+    std::deque<std::int32_t> substitutos;
+    std::deque<std::int32_t> batedores;
+    std::deque<std::vector<std::int32_t>> ordens;
+    // Run when the in-match line-up screen would open (the test may substitute, swap, change tactics).
+    std::deque<std::function<void(Mundo&, std::int32_t jogo, std::int32_t equipe, motivo_intervalo)>>
+        intervalos;
+    std::deque<std::int32_t> convites;
+    std::deque<bool> vendas;
+    std::deque<bool> salarios;
+    std::deque<std::int64_t> lances;
+    std::deque<bool> juniores;
+    std::deque<bool> renovacoes;
+    std::deque<std::int32_t> convites_selecao;
+    std::deque<std::vector<std::int32_t>> convocacoes;
+    std::deque<bool> amistosos;
+    std::deque<std::string> nomes;
+
+    // The name of every function called, in order ("substituto_lesao", "mostra_penalti", ...).
+    std::vector<std::string> chamadas;
+    // The match requests and shown results, in order.
+    std::vector<pedido_lesao_> pedidos_lesao;
+    std::vector<pedido_batedor_> pedidos_batedor;
+    std::vector<lance_penalti_> penaltis_mostrados;
+    std::vector<pedido_ordem_penaltis_> pedidos_ordem;
+    std::vector<disputa_penaltis_> disputas_mostradas;
+    std::vector<std::tuple<std::int32_t, std::int32_t, motivo_intervalo>> aberturas_intervalo;
+    std::vector<aviso_demissao_> demissoes_mostradas;
+
+    std::int32_t substituto_lesao(const Mundo& m, const pedido_lesao_& p) override;
+    std::int32_t batedor_penalti(const Mundo& m, const pedido_batedor_& p) override;
+    void mostra_penalti(const Mundo& m, const lance_penalti_& l) override;
+    std::vector<std::int32_t> ordem_penaltis(const Mundo& m, const pedido_ordem_penaltis_& p) override;
+    void mostra_disputa(const Mundo& m, const disputa_penaltis_& d) override;
+    void abre_intervalo(Mundo& m, std::int32_t jogo, std::int32_t equipe, motivo_intervalo motivo) override;
+    std::int32_t escolhe_convite(const Mundo& m, const pedido_convites_& p) override;
+    void mostra_demissao(const Mundo& m, const aviso_demissao_& a) override;
+    bool aceita_venda(const Mundo& m, const pedido_venda_& p) override;
+    bool aceita_salario(const Mundo& m, const pedido_salario_& p) override;
+    std::int64_t lance_leilao(const Mundo& m, const pedido_lance_& p) override;
+    bool confirma_junior(const Mundo& m, const pedido_junior_& p) override;
+    bool aceita_exigencia_renovacao(const Mundo& m, const pedido_renovacao_& p) override;
+    std::int32_t aceita_convite_selecao(const Mundo& m, const pedido_convite_selecao_& p) override;
+    std::vector<std::int32_t> convoca(const Mundo& m, const pedido_convocacao_& p) override;
+    void mostra_fim_temporada(const Mundo& m) override;
+    bool marca_amistosos_pretemporada(const Mundo& m) override;
+    void mostra_clube_sem_divisao(const Mundo& m, std::int32_t tecnico, std::int32_t clube) override;
+    std::string nome_jogo(const Mundo& m, const pedido_nome_jogo_& p) override;
+};
