@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 // xoshiro256** seeded through splitmix64: small, fast, and the same sequence everywhere.
 
@@ -51,8 +52,18 @@ std::uint64_t aleatorio::proximo() {
     return resultado;
 }
 
+void aleatorio::impoe(std::vector<std::int32_t> valores) {
+    impostos_ = std::move(valores);
+    proximo_imposto_ = 0;
+}
+
 std::int32_t aleatorio::Random(std::int32_t n) {
     if (n <= 0) return 0;
+    if (pedidos_ != nullptr) pedidos_->push_back(n);
+    if (proximo_imposto_ < impostos_.size()) {
+        const std::int32_t v = impostos_[proximo_imposto_++];
+        return v < 0 ? 0 : (v >= n ? n - 1 : v);
+    }
     // Multiply-and-shift with rejection (Lemire): exactly uniform, nearly never a second draw.
     const auto limite = static_cast<std::uint32_t>(n);
     std::uint64_t m = (proximo() >> 32) * limite;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class aleatorio {
   public:
@@ -20,9 +21,19 @@ class aleatorio {
     // The next raw 64-bit word.
     std::uint64_t proximo();
 
+    // Test hooks, so a test can put chosen numbers into a rule and check the order of its draws.
+    // The next calls of Random return these values in order (each clamped to 0..n-1), then the stream
+    // resumes where it was.
+    void impoe(std::vector<std::int32_t> valores);
+    // Every n > 0 asked of Random from now on is appended to `pedidos`; nullptr stops.
+    void registra(std::vector<std::int32_t>* pedidos) { pedidos_ = pedidos; }
+
   private:
     std::uint64_t semente_ = 0;
     std::array<std::uint64_t, 4> s_{};
+    std::vector<std::int32_t> impostos_;
+    std::size_t proximo_imposto_ = 0;
+    std::vector<std::int32_t>* pedidos_ = nullptr;
 };
 
 // A fixed seed given as "--semente N" (or "--semente=N") on the command line, else in the environment

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "match/escalacao.h"
+#include "match/modelo_resultado.h"
 #include "season/calendario.h"
 #include "season/competicoes.h"
 #include "season/partidas.h"
@@ -44,6 +45,8 @@ struct Mundo {
     std::array<std::int32_t, 4> convites{-1, -1, -1, -1};
     // The day's line-ups; a club's `escalacao` indexes this list. Rebuilt every match day. Not saved.
     std::vector<escalacao_> escalacoes;
+    // Goals drawn at kick-off for the matches of the group being played. Not saved.
+    std::vector<gol_agendado_> gols_agendados;
 
     // Uniform 0..n-1 from the world's generator; n <= 0 gives 0.
     std::int32_t Random(std::int32_t n);
