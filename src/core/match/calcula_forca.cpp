@@ -5,23 +5,15 @@
 #include <limits>
 
 #include "match/escalacao.h"
+#include "match/fracao.h"
 #include "world/indice.h"
 #include "world/mundo.h"
 
 namespace {
 
-// rnd(v × num / den) with ties to even, on whole numbers: every factor of the strength rules is a
-// fraction of 10 or 100, so the exact product is rounded without any floating-point error.
+// rnd(v × num / den), ties to even.
 std::int64_t fracao(std::int64_t v, std::int64_t num, std::int64_t den) {
-    const std::int64_t n = v * num;
-    std::int64_t q = n / den;
-    std::int64_t r = n % den;
-    if (r < 0) { // floor division
-        q -= 1;
-        r += den;
-    }
-    if (2 * r > den || (2 * r == den && q % 2 != 0)) q += 1;
-    return q;
+    return rnd_fracao(v * num, den);
 }
 
 std::int32_t para_int32(std::int64_t v) {

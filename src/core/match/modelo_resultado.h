@@ -8,7 +8,6 @@
 #include "match/escalacao.h"
 
 struct Mundo;
-class observador_partida;
 
 // A goal drawn before kick-off, awarded when its step comes.
 struct gol_agendado_ {
@@ -69,7 +68,7 @@ resultado_sorteado_ sorteia_resultado(Mundo& m, std::int32_t e, bool neutro);
 void prepara_placar(Mundo& m, std::int32_t jogo);
 
 // Awards the goals of match `jogo` scheduled for `passo`: the scorer comes from the scheduled side's
-// line-up, or (1 time in 20) an own goal from the other side's. A goal without a scorer is dropped. With
-// an observer (the displayed flow) each goal is told and its sound asked for.
-void aplica_gols_agendados(Mundo& m, std::int32_t passo, std::int32_t jogo,
-                           observador_partida* observador = nullptr);
+// line-up, or (1 time in 20) an own goal from the other side's. A goal without a scorer is dropped.
+// Nothing is awarded once either line-up carries `formacao_irregular` (the engine's goals count then).
+// `exibe` (the displayed flow): each goal is told to the world's observer with its sound.
+void aplica_gols_agendados(Mundo& m, std::int32_t passo, std::int32_t jogo, bool exibe);

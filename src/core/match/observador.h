@@ -41,3 +41,9 @@ class observador_partida {
     // A sound to play now (one of the aliases above); the screen decides whether sound is on.
     virtual void som(std::string_view /*alias*/) {}
 };
+
+// Tells `obs` about event `evento` (index into the day's event list) of match `jogo`, by its kind, and
+// asks for the sounds of the live screen: "gol" for a goal, own goal or free-kick goal credited to a
+// human club, otherwise "goladv" when the other club of the match is human; "expulsao" for a red card to
+// a human club's player. An event or match index outside its list does nothing.
+void anuncia_evento(const Mundo& m, observador_partida& obs, std::int32_t jogo, std::int32_t evento);
