@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "match/escalacao.h"
+#include "match/jogo.h"
 #include "match/modelo_resultado.h"
 #include "season/calendario.h"
 #include "season/competicoes.h"
@@ -16,6 +17,9 @@
 
 // Reference ticket prices by division 0..4 (regional pool, divisions 1..4) and stand sector 1..4.
 using precos_sugeridos_ = std::array<std::array<std::int32_t, 4>, max_divisoes + 1>;
+
+class decisoes;
+class observador_partida;
 
 struct Mundo {
     std::vector<jogador_> jogadores;
@@ -47,6 +51,17 @@ struct Mundo {
     std::vector<escalacao_> escalacoes;
     // Goals drawn at kick-off for the matches of the group being played. Not saved.
     std::vector<gol_agendado_> gols_agendados;
+    // The matches of the group being played (entry 0 unused), their events, and the players booked once
+    // today. Not saved.
+    std::vector<jogo_> jogos;
+    std::vector<evento_> eventos_do_dia;
+    std::vector<std::int32_t> amarelados_do_dia;
+    // Who answers a person's questions and who watches the group being played (owned by the screens or
+    // a test; null: the computer rules, nobody watches), and whether the group runs in the quick flow,
+    // where the human-only interactions give way to the computer rules.
+    decisoes* decisor = nullptr;
+    observador_partida* observador = nullptr;
+    bool fluxo_rapido = true;
 
     // Uniform 0..n-1 from the world's generator; n <= 0 gives 0.
     std::int32_t Random(std::int32_t n);
