@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "club/financas.h"
 #include "match/escalacao.h"
 #include "match/jogo.h"
 #include "match/modelo_resultado.h"
 #include "season/calendario.h"
 #include "season/competicoes.h"
 #include "season/partidas.h"
+#include "season/titulos.h"
 #include "world/aleatorio.h"
 #include "world/estado_jogo.h"
 #include "world/tipos.h"
@@ -37,6 +39,20 @@ struct Mundo {
     std::vector<competicao_> competicoes;
     // Reference ticket prices shown by the stadium screen (saved).
     precos_sugeridos_ precos_sugeridos{};
+    // Season ledger of every club, in club order (saved).
+    std::vector<financas_> financas;
+    // Titles and placings of clubs and coaches, top scorers, and where each club finished or went out of
+    // each competition (saved).
+    std::vector<titulo_> registro_titulos;
+    std::vector<titulo_tecnico_> titulos_tecnicos;
+    std::vector<artilheiro_> artilheiros;
+    std::vector<resultado_competicao_> resultados_competicoes;
+    // The four clubs that join country 29's 64-club national cup from the state-based fourth division,
+    // -1 = none; recorded at the season end for the draw that follows it. Not saved.
+    std::array<std::int32_t, 4> extras_copa{-1, -1, -1, -1};
+    // Set when the last league round of the season has been counted; the next table update records the
+    // titles and pays the prizes, once, and clears it. Not saved: both happen on the same match day.
+    bool titulos_liga_pendentes = false;
 
     // Derived from the settings and the season; rebuilt at a new game, a new season and after loading.
     calendario_ calendario;
