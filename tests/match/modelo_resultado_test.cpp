@@ -78,14 +78,27 @@ TEST(ModeloResultado, ClassesEGols) {
     struct perdedor {
         std::int32_t a, r3, gols;
     };
-    const perdedor perdedores[] =
-        {
-            {0, 1, 0},   {0, 40, 0},  {0, 41, 1},  {0, 70, 1},  {0, 71, 2}, {0, 90, 2},
-            {0, 91, 3},  {0, 96, 3},  {0, 97, 4},  {0, 100, 4}, {9, 97, 4}, {10, 97, 3},
-            {12, 91, 3}, {15, 97, 3}, {15, 91, 1}, // at a = 15 a 3 is not above 3, so the second reduction
-                                                   // takes 2
-            {20, 91, 1}, {20, 97, 2}, {30, 71, 2},
-        };
+    const perdedor perdedores[] = {
+        {0, 1, 0},
+        {0, 40, 0},
+        {0, 41, 1},
+        {0, 70, 1},
+        {0, 71, 2},
+        {0, 90, 2},
+        {0, 91, 3},
+        {0, 96, 3},
+        {0, 97, 4},
+        {0, 100, 4},
+        {9, 97, 4},
+        {10, 97, 3},
+        {12, 91, 3},
+        {15, 97, 3},
+        {15, 91, 1}, // at a = 15 a 3 is not above 3, so the second reduction
+                     // takes 2
+        {20, 91, 1},
+        {20, 97, 2},
+        {30, 71, 2},
+    };
     for (const perdedor& p : perdedores)
         EXPECT_EQ(gols_perdedor(p.a, p.r3), p.gols) << "a " << p.a << " r3 " << p.r3;
 
@@ -260,6 +273,36 @@ TEST_F(ConfrontoTest, SelecaoUsaContinenteDaSelecao) {
     const std::int32_t europeu = clube(europa);
     EXPECT_EQ(indice(300, 300, clube_mexicano, europeu), 0);
     EXPECT_EQ(indice(300, 300, selecao, europeu), -5);
+}
+
+} // namespace
+
+namespace {
+
+// The implied figures agree with many drawn results (fixed seed).
+TEST(ModeloResultado, PrevisaoConfereComSorteios) {
+    const auto p0 = previsao_resultado(0, false);
+    EXPECT_DOUBLE_EQ(p0.vitoria_casa, 46);
+    EXPECT_DOUBLE_EQ(p0.empate, 29);
+    EXPECT_DOUBLE_EQ(p0.vitoria_fora, 25);
+    for (const auto& [e, neutro] : {std::pair{0, false}, std::pair{20, false}, std::pair{-12, true}}) {
+        const auto p = previsao_resultado(e, neutro);
+        Mundo m;
+        m.rng.semeia(99);
+        constexpr int n = 100000;
+        double casa = 0, fora = 0, vc = 0, emp = 0;
+        for (int i = 0; i < n; ++i) {
+            const auto r = sorteia_resultado(m, e, neutro);
+            casa += r.gols_casa;
+            fora += r.gols_fora;
+            vc += r.desfecho == resultado_vitoria_casa;
+            emp += r.desfecho == resultado_empate;
+        }
+        EXPECT_NEAR(100 * vc / n, p.vitoria_casa, 0.6) << e;
+        EXPECT_NEAR(100 * emp / n, p.empate, 0.6) << e;
+        EXPECT_NEAR(casa / n, p.gols_casa, 0.03) << e;
+        EXPECT_NEAR(fora / n, p.gols_fora, 0.03) << e;
+    }
 }
 
 } // namespace

@@ -153,6 +153,58 @@ std::int32_t gols_empate(std::int32_t r4) {
     return 5;
 }
 
+previsao_resultado_ previsao_resultado(std::int32_t e, bool neutro) {
+    e = limita_indice(e);
+    const probabilidades_resultado_ p = probabilidades_resultado(e, neutro);
+    const std::int32_t a = std::abs(e);
+    previsao_resultado_ prev;
+
+    // Expected goals of a drawn match.
+    double empate = 0;
+    for (std::int32_t r4 = 1; r4 <= 800; ++r4) {
+        const std::int32_t g = gols_empate(r4);
+        empate += (a >= 15 && g >= 4) ? 1.0 : g; // Random(3) averages 1
+    }
+    empate /= 800;
+
+    // Expected goals of winner and loser, as favourite and as upset.
+    const auto vitoria = [&](bool favorito, double& vencedor, double& perdedor) {
+        vencedor = perdedor = 0;
+        for (std::int32_t r2 = 1; r2 <= 100; ++r2) {
+            const std::int32_t v = gols_vencedor(classe_indice(e), favorito, r2);
+            for (std::int32_t r3 = 1; r3 <= 100; ++r3) {
+                const std::int32_t l = gols_perdedor(a, r3);
+                vencedor += v;
+                perdedor += l < v ? l : 0;
+            }
+        }
+        vencedor /= 10000;
+        perdedor /= 10000;
+    };
+    double fav_v = 0, fav_p = 0, zeb_v = 0, zeb_p = 0;
+    vitoria(true, fav_v, fav_p);
+    vitoria(false, zeb_v, zeb_p);
+
+    for (std::int32_t r = 1; r <= 100; ++r) {
+        if (r <= p.vitoria_casa) {
+            prev.vitoria_casa += 1;
+            prev.gols_casa += e >= 0 ? fav_v : zeb_v;
+            prev.gols_fora += e >= 0 ? fav_p : zeb_p;
+        } else if (r <= p.vitoria_casa + p.empate) {
+            prev.empate += 1;
+            prev.gols_casa += empate;
+            prev.gols_fora += empate;
+        } else {
+            prev.vitoria_fora += 1;
+            prev.gols_fora += e < 0 ? fav_v : zeb_v;
+            prev.gols_casa += e < 0 ? fav_p : zeb_p;
+        }
+    }
+    prev.gols_casa /= 100;
+    prev.gols_fora /= 100;
+    return prev;
+}
+
 resultado_sorteado_ sorteia_resultado(Mundo& m, std::int32_t e, bool neutro) {
     e = limita_indice(e);
     const probabilidades_resultado_ p = probabilidades_resultado(e, neutro);

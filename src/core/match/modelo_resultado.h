@@ -58,6 +58,18 @@ std::int32_t gols_perdedor(std::int32_t a, std::int32_t r3);
 // Goals of each side in a draw for a roll r4 in 1..800, before the reduction of one-sided matches.
 std::int32_t gols_empate(std::int32_t r4);
 
+// What the tables imply for difference index e, every roll counted once: outcome probabilities in
+// percent and the expected open-play goals of each side (the benchmarks print them beside the figures
+// of simulated matches).
+struct previsao_resultado_ {
+    double vitoria_casa = 0;
+    double empate = 0;
+    double vitoria_fora = 0;
+    double gols_casa = 0;
+    double gols_fora = 0;
+};
+previsao_resultado_ previsao_resultado(std::int32_t e, bool neutro);
+
 // Outcome and goals for difference index e, drawn from the world's generator: one roll for the outcome,
 // then two for a win (winner, loser) or one for a draw (plus one more in a one-sided drawn match).
 resultado_sorteado_ sorteia_resultado(Mundo& m, std::int32_t e, bool neutro);
