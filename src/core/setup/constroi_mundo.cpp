@@ -5,6 +5,7 @@
 
 #include "club/contratos.h"
 #include "club/elenco_time.h"
+#include "club/financas.h"
 #include "database/banco_nomes.h"
 #include "database/carrega_elenco.h"
 #include "database/varre_clubes.h"
@@ -219,7 +220,8 @@ bool constroi_mundo(Mundo& mundo, const config_novo_jogo_& cfg, std::string& err
         acrescenta_estrangeiros(m, varredura ? *varredura : varre_clubes(cfg.pasta), cfg.pasta);
     for (std::int32_t d = 0; d <= max_divisoes; ++d)
         m.precos_sugeridos[static_cast<std::size_t>(d)] = precos_divisao(d);
-    // The finance ledgers, one per club, are made here once club finances exist.
+    // Step 4: one finance ledger per club.
+    m.financas.assign(m.times.size(), financas_{});
 
     std::vector<arquivo_clube_> arquivos;
     if (!le_arquivos(m, cfg.pasta, arquivos, erro)) return false;
@@ -266,7 +268,8 @@ bool constroi_mundo(Mundo& mundo, const config_novo_jogo_& cfg, std::string& err
     for (pais_& p : m.paises)
         p.tamanho_copa = static_cast<std::int32_t>(
             std::count_if(m.times.begin(), m.times.end(), [&](const time_& t) { return t.pais == p.pais; }));
-    // Each club's weekly salary bill goes into its finance ledger here once club finances exist.
+    // Step 12: each club's weekly salary bill.
+    recalcula_folhas(m);
     conta_elencos(m, 0.0);
     for (std::int32_t i = 0; i < nacionais; ++i)
         if (m.times[static_cast<std::size_t>(i)].nelenco > 15)
