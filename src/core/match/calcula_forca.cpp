@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 
 #include "match/escalacao.h"
@@ -47,9 +48,7 @@ void calcula_forca(Mundo& m, std::int32_t indice) {
     zonas_ A{};
     zonas_ D{};
     std::int64_t G = 0;
-    std::array<std::int32_t, num_slots + 1> cnt{};
-    e.ataque.fill(0);
-    e.defesa.fill(0);
+    std::uint32_t ocupado = 0; // bit s: slot s counted a zone for a player on the pitch
 
     for (std::int32_t j = 1; j <= num_titulares; ++j) {
         const std::int32_t p = e.titulares[j];
@@ -65,7 +64,7 @@ void calcula_forca(Mundo& m, std::int32_t indice) {
                 if (z <= 0) continue;
                 A[z] += c;
                 D[z] += c;
-                ++cnt[s];
+                ocupado |= 1u << s;
             }
         }
         if (s == slot_goleiro) {
@@ -81,10 +80,8 @@ void calcula_forca(Mundo& m, std::int32_t indice) {
     }
 
     const auto ocupados = [&](std::int32_t de, std::int32_t ate) {
-        std::int32_t n = 0;
-        for (std::int32_t s = de; s <= ate; ++s)
-            n += cnt[s] > 0 ? 1 : 0;
-        return n;
+        const std::uint32_t faixa = ((2u << ate) - 1) & ~((1u << de) - 1);
+        return std::popcount(ocupado & faixa);
     };
     const std::int32_t zagueiros = ocupados(3, 8);
     const std::int32_t defensores = ocupados(2, 9);
