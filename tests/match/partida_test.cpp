@@ -11,7 +11,7 @@ namespace {
 
 // Digest of the events and score of the match below; any change of the engine's behaviour (or of the
 // result model, the strength rules or the computer coach it runs on) changes it.
-constexpr std::uint64_t resumo_partida = 0x0ull;
+constexpr std::uint64_t resumo_partida = 0x8fcb10ea2a89dbcbull;
 
 std::int32_t gols_registrados(const Mundo& m, std::int32_t clube) {
     std::int32_t n = 0;
