@@ -134,7 +134,8 @@ double gols_esperados(std::int32_t e, bool neutro) {
         return soma / 10000;
     };
     const bool casa_favorita = e >= 0;
-    return (p.vitoria_casa * vitoria(casa_favorita) + p.empate * empate + p.vitoria_fora * vitoria(!casa_favorita)) /
+    return (p.vitoria_casa * vitoria(casa_favorita) + p.empate * empate +
+            p.vitoria_fora * vitoria(!casa_favorita)) /
            100.0;
 }
 
@@ -229,7 +230,8 @@ void BM_numeros_10000(benchmark::State& state) {
         const totais_ desiguais = joga_muitas(80, 45, 10000);
         imprime("Iguais (60 x 60)", iguais);
         imprime("Forte x fraco (80 x 45)", desiguais);
-        state.counters["iguais_gols"] = static_cast<double>(iguais.gols) / static_cast<double>(iguais.partidas);
+        state.counters["iguais_gols"] =
+            static_cast<double>(iguais.gols) / static_cast<double>(iguais.partidas);
         state.counters["desiguais_gols"] =
             static_cast<double>(desiguais.gols) / static_cast<double>(desiguais.partidas);
     }

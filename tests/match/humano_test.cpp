@@ -122,7 +122,8 @@ TEST_F(HumanoTest, PenaltiDoHumano) {
     const lance_penalti_& l = roteiro.penaltis_mostrados[0];
     EXPECT_TRUE(l.gol);
     EXPECT_FALSE(l.contra_humano);
-    EXPECT_EQ(l.linhas, (std::vector<std::string>{"Enfia um bicudo na bola e...", "Cobrança perfeita de Casa 10! Gol!!!"}));
+    EXPECT_EQ(l.linhas, (std::vector<std::string>{"Enfia um bicudo na bola e...",
+                                                  "Cobrança perfeita de Casa 10! Gol!!!"}));
     EXPECT_EQ(gravador.sons.front(), "penalty");
     ASSERT_GE(ev, 0);
     EXPECT_EQ(m.eventos_do_dia[ev].tipo, evento_gol_penalti);
@@ -162,8 +163,11 @@ TEST_F(HumanoTest, OrdemDosBatedoresNaDisputa) {
     EXPECT_EQ(p.disponiveis, listados);
     EXPECT_EQ(p.sugestao, std::vector<std::int32_t>(listados.rbegin(), listados.rend()));
     ASSERT_EQ(roteiro.disputas_mostradas.size(), 1u);
-    for (std::size_t k = 0; k < d.cobrancas.size(); ++k)
-        if (d.cobrancas[k].equipe == time_casa) EXPECT_EQ(d.cobrancas[k].batedor, ordem[(k / 2) % ordem.size()]);
+    for (std::size_t k = 0; k < d.cobrancas.size(); ++k) {
+        if (d.cobrancas[k].equipe == time_casa) {
+            EXPECT_EQ(d.cobrancas[k].batedor, ordem[(k / 2) % ordem.size()]);
+        }
+    }
 
     // An order that is not the players offered, each once: the automatic one.
     roteiro.ordens = {do_clube(0, {14, 14})};
@@ -198,10 +202,13 @@ TEST_F(HumanoTest, PartidasInteirasPeloRoteiro) {
             w.fluxo_rapido = rapido;
             const std::int32_t jg = prepara_jogo(w);
             joga_ate_o_fim(w);
-            if (rapido) EXPECT_TRUE(r.chamadas.empty());
+            if (rapido) {
+                EXPECT_TRUE(r.chamadas.empty());
+            }
             perguntas += r.chamadas.size();
             for (const pedido_lesao_& p : r.pedidos_lesao)
-                EXPECT_TRUE(p.candidatos.empty() || std::count(p.candidatos.begin(), p.candidatos.end(), p.sugestao));
+                EXPECT_TRUE(p.candidatos.empty() ||
+                            std::count(p.candidatos.begin(), p.candidatos.end(), p.sugestao));
             for (const evento_& e : w.eventos_do_dia)
                 EXPECT_FALSE(e.tipo == evento_substituicao && e.clube == 0);
             std::int32_t gols_casa = 0;

@@ -23,18 +23,21 @@ struct molde_ {
 };
 
 inline const std::vector<molde_> elenco_padrao{
-    {goleiro, 0, hab_reflexo},         {goleiro, 1, hab_colocacao},       {lateral, 0, hab_cruzamento},
-    {lateral, 1, hab_velocidade},      {lateral, 0, hab_marcacao},        {zagueiro, 0, hab_desarme},
-    {zagueiro, 1, hab_cabeceio},       {zagueiro, 0, hab_marcacao},       {zagueiro, 1, hab_desarme},
-    {meio_campo, 0, hab_passe},        {meio_campo, 1, hab_armacao},      {meio_campo, 0, hab_desarme},
-    {meio_campo, 1, hab_drible},       {meio_campo, 0, hab_resistencia},  {atacante, 0, hab_finalizacao},
-    {atacante, 1, hab_velocidade},     {atacante, 0, hab_cabeceio},       {atacante, 1, hab_drible},
+    {goleiro, 0, hab_reflexo},     {goleiro, 1, hab_colocacao},      {lateral, 0, hab_cruzamento},
+    {lateral, 1, hab_velocidade},  {lateral, 0, hab_marcacao},       {zagueiro, 0, hab_desarme},
+    {zagueiro, 1, hab_cabeceio},   {zagueiro, 0, hab_marcacao},      {zagueiro, 1, hab_desarme},
+    {meio_campo, 0, hab_passe},    {meio_campo, 1, hab_armacao},     {meio_campo, 0, hab_desarme},
+    {meio_campo, 1, hab_drible},   {meio_campo, 0, hab_resistencia}, {atacante, 0, hab_finalizacao},
+    {atacante, 1, hab_velocidade}, {atacante, 0, hab_cabeceio},      {atacante, 1, hab_drible},
 };
 
-inline double hoje() { return data_de(2015, 3, 1); }
+inline double hoje() {
+    return data_de(2015, 3, 1);
+}
 
 // Appends a club with 18 players of strength `forca` (energy 100, age 25); returns its index.
-inline std::int32_t acrescenta_clube(Mundo& m, const std::string& nome, std::int32_t forca, bool humano = false) {
+inline std::int32_t acrescenta_clube(Mundo& m, const std::string& nome, std::int32_t forca,
+                                     bool humano = false) {
     time_ t;
     t.nome.define(nome);
     t.humano = humano ? 1 : 0;
@@ -65,8 +68,9 @@ inline std::int32_t acrescenta_clube(Mundo& m, const std::string& nome, std::int
 }
 
 // Player 0 placeholder, a league day on `hoje()`, and two clubs of the given strengths (0 home, 1 away).
-inline Mundo mundo_dois_clubes(std::uint64_t semente, std::int32_t forca_casa = 60, std::int32_t forca_fora = 60,
-                               bool casa_humana = false, bool fora_humana = false) {
+inline Mundo mundo_dois_clubes(std::uint64_t semente, std::int32_t forca_casa = 60,
+                               std::int32_t forca_fora = 60, bool casa_humana = false,
+                               bool fora_humana = false) {
     Mundo m;
     m.rng.semeia(semente);
     m.jogadores.resize(1);
@@ -94,7 +98,9 @@ inline std::int32_t prepara_jogo(Mundo& m) {
 }
 
 // Player n (0..17, in the order of elenco_padrao) of club 0 or 1 of mundo_dois_clubes.
-inline std::int32_t jogador_do(std::int32_t clube, std::int32_t n) { return 1 + 18 * clube + n; }
+inline std::int32_t jogador_do(std::int32_t clube, std::int32_t n) {
+    return 1 + 18 * clube + n;
+}
 
 struct no_campo_ {
     std::int32_t n;    // player of the club, 0..17
@@ -126,8 +132,8 @@ inline std::int32_t escalacao_manual(Mundo& m, std::int32_t clube, const std::ve
 
 // A 4-4-2 of formation 4 with everybody in position; bench: the second goalkeeper, a lateral, a zagueiro,
 // two meio-campos and two atacantes.
-inline const std::vector<no_campo_> quatro_quatro_dois{{0, 1},  {14, 22}, {15, 24}, {9, 11}, {10, 13}, {11, 14},
-                                                       {12, 16}, {3, 2},   {2, 9},   {5, 6},  {6, 8}};
+inline const std::vector<no_campo_> quatro_quatro_dois{
+    {0, 1}, {14, 22}, {15, 24}, {9, 11}, {10, 13}, {11, 14}, {12, 16}, {3, 2}, {2, 9}, {5, 6}, {6, 8}};
 inline const std::vector<std::int32_t> banco_padrao{1, 4, 7, 13, 8, 16, 17};
 
 // Both clubs in that 4-4-2 and a group holding the match 0 x 1 (not kicked off). Returns the match.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "match/disputa_penaltis.h"
 #include "mundo_partida.h"
 
 using namespace teste_partida;
@@ -29,7 +30,8 @@ class PassoTest : public ::testing::Test {
     void SetUp() override { jogo = jogo_manual(m); }
     jogo_& j() { return m.jogos[jogo]; }
     escalacao_& casa() { return m.escalacoes[j().escalacao[time_casa]]; }
-    void prepara_passo(std::int32_t posse, std::int32_t zona, std::int32_t pendente, std::int32_t passo = 40) {
+    void prepara_passo(std::int32_t posse, std::int32_t zona, std::int32_t pendente,
+                       std::int32_t passo = 40) {
         j().posse_bola = posse;
         j().zona_bola = zona;
         j().codigo_pendente = pendente;
@@ -76,7 +78,8 @@ TEST(Partida, GolsDeBolaRolandoVemDoSorteioEnquantoRegular) {
         for (std::int32_t t : {time_casa, time_fora}) {
             std::int32_t bola_rolando = 0;
             for (const evento_& e : m.eventos_do_dia)
-                if (e.clube == m.jogos[jogo].clube[t] && (e.tipo == evento_gol || e.tipo == evento_gol_contra))
+                if (e.clube == m.jogos[jogo].clube[t] &&
+                    (e.tipo == evento_gol || e.tipo == evento_gol_contra))
                     ++bola_rolando;
             EXPECT_LE(bola_rolando, agendados[t]) << semente;
         }
@@ -84,8 +87,8 @@ TEST(Partida, GolsDeBolaRolandoVemDoSorteioEnquantoRegular) {
 }
 
 TEST_F(PassoTest, UltimoPassoComDoisVermelhos) {
-    for (const auto& [sorteio, ultimo] : std::vector<std::pair<std::int32_t, std::int32_t>>{
-             {0, 188}, {1, 189}, {2, 190}, {3, 190}}) {
+    for (const auto& [sorteio, ultimo] :
+         std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 188}, {1, 189}, {2, 190}, {3, 190}}) {
         j().vermelhos = {0, 1, 1};
         prepara_passo(time_casa, 5, 0, 179);
         m.rng.impoe({sorteio});
@@ -101,8 +104,8 @@ TEST_F(PassoTest, UltimoPassoComDoisVermelhos) {
 
 TEST_F(PassoTest, DesgastePorIdadeEGoleiroSoNoSegundoTempo) {
     const std::vector<std::pair<std::int32_t, std::int32_t>> perdas{
-        {16, 1}, {26, 1}, {27, 2}, {33, 2}, {34, 3}, {36, 3}, {37, 4}, {42, 4},
-        {43, 5}, {55, 5}, {56, 6}, {60, 6}, {61, 7}, {70, 7}};
+        {16, 1}, {26, 1}, {27, 2}, {33, 2}, {34, 3}, {36, 3}, {37, 4},
+        {42, 4}, {43, 5}, {55, 5}, {56, 6}, {60, 6}, {61, 7}, {70, 7}};
     const std::int32_t linha = casa().titulares[1];
     const std::int32_t goleiro_ = casa().titulares[entrada_goleiro];
     for (const auto& [idade, perda] : perdas) {
@@ -153,9 +156,8 @@ TEST_F(PassoTest, GolDoMotorSoContaComEscalacaoIrregular) {
         std::vector<std::int32_t> veto;
         bool conta;
     };
-    const std::vector<caso_> casos{
-        {false, 0, {}, false}, {true, 0, {}, true}, {true, 2, {80}, true}, {true, 2, {81}, false},
-        {true, 4, {30}, true}, {true, 5, {2}, false}};
+    const std::vector<caso_> casos{{false, 0, {}, false},  {true, 0, {}, true},   {true, 2, {80}, true},
+                                   {true, 2, {81}, false}, {true, 4, {30}, true}, {true, 5, {2}, false}};
     for (const caso_& c : casos) {
         casa().formacao_irregular = c.irregular ? 1 : 0;
         j().gols[time_casa] = c.gols_antes;
@@ -209,4 +211,35 @@ TEST_F(PassoTest, AutorDoGolPelaAreaEGolContraNaDefesa) {
     EXPECT_EQ(escolhe_autor_gol(m, j().escalacao[time_casa], false), -1);
     EXPECT_EQ(escolhe_jogador_area(m, j().escalacao[time_casa], -1), -1);
     EXPECT_EQ(escolhe_autor_gol(m, 99, false), -1);
+}
+
+// Garbage in the records (player, club, line-up and slot indices) never crashes a match: rules that find
+// nobody produce nothing and play goes on.
+TEST(Partida, EntradasInvalidasNaoDerrubamAPartida) {
+    for (std::uint64_t semente = 1; semente <= 10; ++semente) {
+        Mundo m = mundo_dois_clubes(semente);
+        m.fluxo_rapido = false;
+        const std::int32_t jogo = prepara_jogo(m);
+        escalacao_& casa = m.escalacoes[m.jogos[jogo].escalacao[time_casa]];
+        casa.titulares[3] = 99999;
+        casa.titulares[entrada_goleiro] = -7;
+        casa.posicao_campo[4] = 77;
+        casa.reservas[1] = 123456;
+        casa.reservas[2] = -1;
+        m.times[0].batedor = 424242;
+        m.jogadores[casa.titulares[5]].energia = 1000;
+        m.jogadores[casa.titulares[6]].idade = -3;
+        m.jogadores[casa.titulares[7]].habilidade1 = 99;
+        if (semente % 2) m.jogos[jogo].escalacao[time_fora] = 55;
+        if (semente % 3 == 0) m.jogos[jogo].clube[time_fora] = -9;
+        joga_ate_o_fim(m);
+        EXPECT_EQ(m.jogos[jogo].passo, m.jogos[jogo].ultimo_passo);
+        EXPECT_GE(disputa_penaltis(m, jogo), 1);
+    }
+    Mundo m = mundo_dois_clubes(1);
+    const std::int32_t jogo = jogo_manual(m);
+    const lance_ l = sorteia_lance(m, 5, 3, 0, jogo);
+    EXPECT_EQ(l.codigo, 0);
+    EXPECT_EQ(lance_normal(m, 13, 1, 0, jogo).codigo, 0);
+    EXPECT_EQ(sorteia_lance(m, 5, 1, 0, 9).codigo, 0);
 }

@@ -23,7 +23,9 @@ class BolaParadaTest : public ::testing::Test {
     escalacao_& esc() { return m.escalacoes[casa()]; }
 };
 
-std::vector<std::int32_t> repete(std::int32_t v, std::size_t n) { return std::vector<std::int32_t>(n, v); }
+std::vector<std::int32_t> repete(std::int32_t v, std::size_t n) {
+    return std::vector<std::int32_t>(n, v);
+}
 
 std::vector<std::int32_t> junta(std::vector<std::int32_t> a, const std::vector<std::int32_t>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -40,9 +42,11 @@ TEST_F(BolaParadaTest, CobrancaDeFalta) {
         bool gol;
     };
     // 13 % when the taker is stronger than the keeper, 3 % otherwise.
-    for (const caso_& c : std::vector<caso_>{{59, 12, true}, {59, 13, false}, {60, 2, true}, {60, 3, false}}) {
+    for (const caso_& c :
+         std::vector<caso_>{{59, 12, true}, {59, 13, false}, {60, 2, true}, {60, 3, false}}) {
         m.rng.impoe({c.sorteio});
-        EXPECT_EQ(cobranca_falta(m, casa(), c.goleiro), c.gol ? batedor : -1) << c.goleiro << " " << c.sorteio;
+        EXPECT_EQ(cobranca_falta(m, casa(), c.goleiro), c.gol ? batedor : -1)
+            << c.goleiro << " " << c.sorteio;
     }
     // No valid taker: a drawn outfield starter takes it and becomes the club's taker.
     m.jogadores[batedor].escalado = 0;
@@ -153,7 +157,8 @@ TEST(Disputa, CobradaAteAMorteSubita) {
     };
     const std::vector<caso_> casos{
         {"cinco a cinco, gol contra erro", junta(repete(0, 10), {0, 2}), time_casa, 6, 5, 12},
-        {"dois erros seguem, depois erro contra gol", junta(repete(0, 10), {2, 2, 2, 0}), time_fora, 5, 6, 14},
+        {"dois erros seguem, depois erro contra gol", junta(repete(0, 10), {2, 2, 2, 0}), time_fora, 5, 6,
+         14},
         {"tres a zero em tres rodadas", {0, 2, 0, 2, 0, 2}, time_casa, 3, 0, 6},
         {"tres a zero do visitante", {2, 0, 2, 0, 2, 0}, time_fora, 0, 3, 6},
         {"quatro a um no quarto chute do mandante", {0, 2, 0, 2, 0, 0, 0}, time_casa, 4, 1, 7},

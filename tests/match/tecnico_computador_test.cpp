@@ -13,7 +13,7 @@ using namespace teste_partida;
 
 TEST(TecnicoComputador, FormacaoPorSorteio) {
     const std::vector<std::pair<std::int32_t, std::int32_t>> casos{
-        {0, 1},  {1, 1},  {2, 2},  {3, 2},  {4, 4},  {5, 3},  {6, 3},  {7, 4},  {37, 4}, {38, 5}, {48, 5},
+        {0, 1},  {1, 1},  {2, 2},  {3, 2},  {4, 4},  {5, 3},  {6, 3},  {7, 4},  {37, 4},  {38, 5}, {48, 5},
         {49, 6}, {59, 6}, {60, 7}, {64, 7}, {65, 8}, {71, 8}, {72, 9}, {97, 9}, {98, 10}, {99, 10}};
     for (const auto& [r, f] : casos)
         EXPECT_EQ(formacao_sorteada(r), f) << r;

@@ -12,4 +12,6 @@ observador_partida& observador_do_dia(Mundo& m) {
     return m.observador ? *m.observador : ninguem;
 }
 
-bool pessoa_pode_decidir(const Mundo& m) { return !m.fluxo_rapido; }
+bool pessoa_pode_decidir(const Mundo& m) {
+    return !m.fluxo_rapido;
+}

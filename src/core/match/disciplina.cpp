@@ -10,7 +10,9 @@
 
 namespace {
 
-bool tipo_valido(std::int32_t tipo) { return tipo >= 0 && tipo < num_tipos_jogador; }
+bool tipo_valido(std::int32_t tipo) {
+    return tipo >= 0 && tipo < num_tipos_jogador;
+}
 
 void expulsa(Mundo& m, std::int32_t escalacao, std::int32_t p) {
     m.jogadores[p].escalado = 0;

@@ -123,16 +123,19 @@ disputa_penaltis_ disputa_cobrada(Mundo& m, std::int32_t clube_casa, std::int32_
     return d;
 }
 
-disputa_penaltis_ decide_disputa(Mundo& m, std::int32_t clube_casa, std::int32_t clube_fora, std::int32_t jogo) {
+disputa_penaltis_ decide_disputa(Mundo& m, std::int32_t clube_casa, std::int32_t clube_fora,
+                                 std::int32_t jogo) {
     const bool pessoa = pessoa_pode_decidir(m);
     const bool humano_casa = pessoa && clube_humano(m, clube_casa);
     const bool humano_fora = pessoa && clube_humano(m, clube_fora);
     disputa_penaltis_ d;
     if (humano_casa || humano_fora) {
-        const std::vector<std::int32_t> casa = humano_casa ? ordem_humana(m, jogo, time_casa, clube_casa, clube_fora)
-                                                           : batedores_computador(m, clube_casa);
-        const std::vector<std::int32_t> fora = humano_fora ? ordem_humana(m, jogo, time_fora, clube_fora, clube_casa)
-                                                           : batedores_computador(m, clube_fora);
+        const std::vector<std::int32_t> casa = humano_casa
+                                                   ? ordem_humana(m, jogo, time_casa, clube_casa, clube_fora)
+                                                   : batedores_computador(m, clube_casa);
+        const std::vector<std::int32_t> fora = humano_fora
+                                                   ? ordem_humana(m, jogo, time_fora, clube_fora, clube_casa)
+                                                   : batedores_computador(m, clube_fora);
         d = disputa_cobrada(m, clube_casa, clube_fora, casa, fora);
         d.jogo = jogo;
         decisoes_do_dia(m).mostra_disputa(m, d);

@@ -11,7 +11,8 @@ struct Mundo;
 // its coach orders the takers and the shootout is shown; between computer clubs it is computed in two
 // draws, or played kick by kick and shown when `op_verpenalty` is on outside the quick flow.
 // `jogo` (0 = none) only names the match for the screens. The winner is in `vencedor` (1 home, 2 away).
-disputa_penaltis_ decide_disputa(Mundo& m, std::int32_t clube_casa, std::int32_t clube_fora, std::int32_t jogo = 0);
+disputa_penaltis_ decide_disputa(Mundo& m, std::int32_t clube_casa, std::int32_t clube_fora,
+                                 std::int32_t jogo = 0);
 
 // The shootout of match `jogo` of the day's group: decided as above, stored in the match record and in
 // its fixture. Returns the winner (1 home, 2 away), or 0 for an index outside the group.

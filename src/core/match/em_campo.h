@@ -12,13 +12,17 @@ inline bool jogador_existe(const Mundo& m, std::int32_t p) {
 }
 
 // The player takes part in today's match and has not left the pitch.
-inline bool em_campo(const Mundo& m, std::int32_t p) { return jogador_existe(m, p) && m.jogadores[p].escalado; }
+inline bool em_campo(const Mundo& m, std::int32_t p) {
+    return jogador_existe(m, p) && m.jogadores[p].escalado;
+}
 
 inline escalacao_* escalacao_em(Mundo& m, std::int32_t indice) {
-    return indice >= 0 && static_cast<std::size_t>(indice) < m.escalacoes.size() ? &m.escalacoes[indice] : nullptr;
+    return indice >= 0 && static_cast<std::size_t>(indice) < m.escalacoes.size() ? &m.escalacoes[indice]
+                                                                                 : nullptr;
 }
 inline const escalacao_* escalacao_em(const Mundo& m, std::int32_t indice) {
-    return indice >= 0 && static_cast<std::size_t>(indice) < m.escalacoes.size() ? &m.escalacoes[indice] : nullptr;
+    return indice >= 0 && static_cast<std::size_t>(indice) < m.escalacoes.size() ? &m.escalacoes[indice]
+                                                                                 : nullptr;
 }
 
 // Entry 1..11 of `p` among the starters, or 0.

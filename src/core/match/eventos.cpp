@@ -26,7 +26,8 @@ std::int32_t registra_evento(Mundo& m, std::int32_t equipe, std::int32_t jogador
         consequencias_cartao(m, jogador, extra);
     } else if (tipo == evento_lesao) {
         consequencias_lesao(m, jogador);
-        if (extra > 0) m.eventos_do_dia.push_back({evento_substituicao_lesao, clube, jogador, extra, j.passo, jogo});
+        if (extra > 0)
+            m.eventos_do_dia.push_back({evento_substituicao_lesao, clube, jogador, extra, j.passo, jogo});
     }
     return indice;
 }

@@ -13,7 +13,9 @@ void novo_grupo(Mundo& m) {
 
 std::int32_t acrescenta_jogo(Mundo& m, std::int32_t mandante, std::int32_t visitante, std::int32_t partida,
                              std::int32_t competicao) {
-    const auto valido = [&](std::int32_t c) { return c >= 0 && static_cast<std::size_t>(c) < m.times.size(); };
+    const auto valido = [&](std::int32_t c) {
+        return c >= 0 && static_cast<std::size_t>(c) < m.times.size();
+    };
     if (!valido(mandante) || !valido(visitante)) return -1;
     if (m.jogos.empty()) m.jogos.emplace_back();
     jogo_ j;

@@ -11,8 +11,8 @@ void novo_grupo(Mundo& m);
 // Appends a match between two clubs whose line-ups of the day exist: clubs, line-ups, three
 // substitutions each, fixture, competition and the home club's division. Returns its index (from 1), or
 // -1 when a club index is outside the array.
-std::int32_t acrescenta_jogo(Mundo& m, std::int32_t mandante, std::int32_t visitante, std::int32_t partida = -1,
-                             std::int32_t competicao = -1);
+std::int32_t acrescenta_jogo(Mundo& m, std::int32_t mandante, std::int32_t visitante,
+                             std::int32_t partida = -1, std::int32_t competicao = -1);
 
 // Kick-off of match `jogo`: the starters and their pitch slots are copied into the record, then the
 // result model draws the score and schedules its goals.

@@ -23,7 +23,9 @@ constexpr std::array<std::array<std::int32_t, 8>, num_zonas + 1> slots_area{{
     {22, 19, 23, 20, 18, 24, 21, 25},
 }};
 
-bool area_valida(std::int32_t a) { return a >= 1 && a <= num_zonas; }
+bool area_valida(std::int32_t a) {
+    return a >= 1 && a <= num_zonas;
+}
 
 // Slots `de`..`ate` (1..8, either direction) of the area's row: the first one with a player on it.
 std::int32_t procura_na_linha(const Mundo& m, const escalacao_& e, std::int32_t area, std::int32_t de,

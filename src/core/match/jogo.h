@@ -13,9 +13,13 @@
 
 inline constexpr std::int32_t time_casa = 1;
 inline constexpr std::int32_t time_fora = 2;
-constexpr std::int32_t outro_time(std::int32_t t) { return t == time_casa ? time_fora : time_casa; }
+constexpr std::int32_t outro_time(std::int32_t t) {
+    return t == time_casa ? time_fora : time_casa;
+}
 // A zone held in the home side's numbering, seen by team t (and back: the same expression).
-constexpr std::int32_t zona_propria(std::int32_t z, std::int32_t t) { return t == time_casa ? z : zona_espelho(z); }
+constexpr std::int32_t zona_propria(std::int32_t z, std::int32_t t) {
+    return t == time_casa ? z : zona_espelho(z);
+}
 
 inline constexpr std::int32_t max_jogos_grupo = 40;
 inline constexpr std::int32_t substituicoes_por_jogo = 3;
@@ -82,9 +86,9 @@ struct jogo_ {
     por_time clube{0, -1, -1};
     por_time escalacao{0, -1, -1}; // indices into Mundo::escalacoes
     por_time substituicoes_restantes{0, substituicoes_por_jogo, substituicoes_por_jogo};
-    std::int32_t arbitro = 0; // referee number 1..42
-    std::int32_t renda = 0;   // gate money
-    std::int32_t publico = 0; // paying spectators
+    std::int32_t arbitro = 0;                    // referee number 1..42
+    std::int32_t renda = 0;                      // gate money
+    std::int32_t publico = 0;                    // paying spectators
     std::array<std::int32_t, 4> publico_setor{}; // G, A, Cd, Cm
     std::string local;                           // stadium, or host city of a national-team tournament
     std::array<std::int32_t, 2> extras{};

@@ -49,15 +49,22 @@ struct lance_ {
     std::int32_t extra = 0;
 };
 
-// Chooses the event of a step (substitution, card, injury, set piece or open play).
-lance_ sorteia_lance(Mundo& m, std::int32_t zona, std::int32_t posse, std::int32_t pendente, std::int32_t jogo);
+// Chooses the event of a step (substitution, card, injury, set piece or open play). A zone outside 1..12,
+// a team other than 1 or 2 or a match outside the group gives the ball state back with no event.
+lance_ sorteia_lance(Mundo& m, std::int32_t zona, std::int32_t posse, std::int32_t pendente,
+                     std::int32_t jogo);
 
 // Open play: (new zone, team holding the ball, code) in `zona`, `posse` and `codigo` of the result.
-lance_ lance_normal(Mundo& m, std::int32_t zona, std::int32_t posse, std::int32_t pendente, std::int32_t jogo);
+lance_ lance_normal(Mundo& m, std::int32_t zona, std::int32_t posse, std::int32_t pendente,
+                    std::int32_t jogo);
 
 // chance(a, b): true with probability a/b (always one draw).
 bool chance(Mundo& m, std::int32_t a, std::int32_t b);
 
 // Kick-off, goal-kick and corner zones of team t, in the home side's numbering.
-constexpr std::int32_t zona_saida(std::int32_t t) { return zona_propria(5, t); }
-constexpr std::int32_t zona_tiro_meta(std::int32_t t) { return zona_propria(2, t); }
+constexpr std::int32_t zona_saida(std::int32_t t) {
+    return zona_propria(5, t);
+}
+constexpr std::int32_t zona_tiro_meta(std::int32_t t) {
+    return zona_propria(2, t);
+}

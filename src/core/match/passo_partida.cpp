@@ -61,6 +61,11 @@ bool gol_vetado(Mundo& m, std::int32_t gols, std::int32_t passo) {
     return false;
 }
 
+// A ball zone 1..12, a team 1 or 2 and a match of the group.
+bool estado_valido(const Mundo& m, std::int32_t z, std::int32_t t, std::int32_t jogo) {
+    return jogo_valido(m, jogo) && (t == time_casa || t == time_fora) && z >= 1 && z <= num_zonas;
+}
+
 bool alguma_irregular(const Mundo& m, const jogo_& j) {
     const escalacao_* casa = escalacao_em(m, j.escalacao[time_casa]);
     const escalacao_* fora = escalacao_em(m, j.escalacao[time_fora]);
@@ -76,7 +81,9 @@ const escalacao_& escalacao_ou_vazia(const Mundo& m, std::int32_t indice) {
 
 } // namespace
 
-bool chance(Mundo& m, std::int32_t a, std::int32_t b) { return a >= m.Random(b) + 1; }
+bool chance(Mundo& m, std::int32_t a, std::int32_t b) {
+    return a >= m.Random(b) + 1;
+}
 
 void desgaste_energia(Mundo& m, std::int32_t escalacao, std::int32_t passo) {
     escalacao_* e = escalacao_em(m, escalacao);
@@ -93,6 +100,7 @@ void desgaste_energia(Mundo& m, std::int32_t escalacao, std::int32_t passo) {
 }
 
 lance_ lance_normal(Mundo& m, std::int32_t z, std::int32_t t, std::int32_t k, std::int32_t jogo) {
+    if (!estado_valido(m, z, t, jogo)) return {z, t, k};
     const jogo_& j = m.jogos[jogo];
     const escalacao_& Lt = escalacao_ou_vazia(m, j.escalacao[t]);
     const escalacao_& Lo = escalacao_ou_vazia(m, j.escalacao[outro_time(t)]);
@@ -106,7 +114,12 @@ lance_ lance_normal(Mundo& m, std::int32_t z, std::int32_t t, std::int32_t k, st
     // A goal kick lands in midfield.
     if (k == 3) {
         const std::int32_t rolo = m.Random(100) + 1;
-        const std::int32_t queda = rolo <= 33 ? 5 : rolo <= 66 ? 6 : rolo <= 80 ? 4 : rolo <= 85 ? 8 : rolo <= 91 ? 9 : 7;
+        const std::int32_t queda = rolo <= 33   ? 5
+                                   : rolo <= 66 ? 6
+                                   : rolo <= 80 ? 4
+                                   : rolo <= 85 ? 8
+                                   : rolo <= 91 ? 9
+                                                : 7;
         r.zona = zona_propria(queda, t);
         r.posse = t;
         r.codigo = 2;
@@ -155,6 +168,7 @@ lance_ lance_normal(Mundo& m, std::int32_t z, std::int32_t t, std::int32_t k, st
 }
 
 lance_ sorteia_lance(Mundo& m, std::int32_t z, std::int32_t t, std::int32_t k, std::int32_t jogo) {
+    if (!estado_valido(m, z, t, jogo)) return {z, t, k};
     const jogo_& j = m.jogos[jogo];
     const std::int32_t o = outro_time(t);
     const std::int32_t Lt = j.escalacao[t];
@@ -195,7 +209,8 @@ lance_ sorteia_lance(Mundo& m, std::int32_t z, std::int32_t t, std::int32_t k, s
             if (p.batedor > 0) {
                 if (p.resultado == penalti_gol)
                     return {zona_saida(o), o, pendente_reinicio, evento_gol_penalti, t, p.batedor};
-                return {zona_tiro_meta(o), o, pendente_reinicio, evento_penalti_perdido, t, p.batedor, penalti_perdido};
+                return {zona_tiro_meta(o), o, pendente_reinicio, evento_penalti_perdido, t, p.batedor,
+                        penalti_perdido};
             }
         }
     }
@@ -207,8 +222,8 @@ lance_ sorteia_lance(Mundo& m, std::int32_t z, std::int32_t t, std::int32_t k, s
         // r.posse conceded and kicks off.
         const std::int32_t sofre = r.posse;
         const bool contra = m.Random(100) == 0;
-        const std::int32_t autor =
-            contra ? escolhe_autor_gol(m, j.escalacao[sofre], true) : escolhe_autor_gol(m, j.escalacao[outro_time(sofre)], false);
+        const std::int32_t autor = contra ? escolhe_autor_gol(m, j.escalacao[sofre], true)
+                                          : escolhe_autor_gol(m, j.escalacao[outro_time(sofre)], false);
         return {zona_saida(sofre), sofre, pendente_reinicio, 4, outro_time(sofre), autor};
     }
     if (c == 5) return {r.zona, r.posse, pendente_falta, 5, outro_time(r.posse), -1};
@@ -227,8 +242,8 @@ std::int32_t passo_partida(Mundo& m, std::int32_t jogo) {
 
     const std::int32_t s = ++j.passo;
     if (s == 180)
-        j.ultimo_passo =
-            std::min(passos_partida, 184 + m.Random(4) + 2 * (j.vermelhos[time_casa] + j.vermelhos[time_fora]));
+        j.ultimo_passo = std::min(passos_partida,
+                                  184 + m.Random(4) + 2 * (j.vermelhos[time_casa] + j.vermelhos[time_fora]));
     if (s % 15 == 0) {
         desgaste_energia(m, j.escalacao[time_casa], s);
         desgaste_energia(m, j.escalacao[time_fora], s);
@@ -245,9 +260,15 @@ std::int32_t passo_partida(Mundo& m, std::int32_t jogo) {
     const std::int32_t eq = l.equipe;
     std::int32_t evento = -1;
     switch (l.codigo) {
-    case 1: j.roubadas[t2] += 1; break;
-    case 2: j.passes_certos[t2] += 1; break;
-    case 3: j.finalizacoes[o2] += 1; break;
+    case 1:
+        j.roubadas[t2] += 1;
+        break;
+    case 2:
+        j.passes_certos[t2] += 1;
+        break;
+    case 3:
+        j.finalizacoes[o2] += 1;
+        break;
     case 4:
         if (!gol_vetado(m, j.gols[eq], s) && alguma_irregular(m, j) && jogador_existe(m, l.jogador)) {
             j.finalizacoes[eq] += 1;
@@ -255,9 +276,15 @@ std::int32_t passo_partida(Mundo& m, std::int32_t jogo) {
             evento = registra_evento(m, eq, l.jogador, jogo, 0, evento_gol);
         }
         break;
-    case 5: j.faltas[eq] += 1; break;
-    case 7: j.finalizacoes[t2] += 1; break;
-    case 9: j.passes_errados[o2] += 1; break;
+    case 5:
+        j.faltas[eq] += 1;
+        break;
+    case 7:
+        j.finalizacoes[t2] += 1;
+        break;
+    case 9:
+        j.passes_errados[o2] += 1;
+        break;
     case 10:
         j.passes_errados[o2] += 1;
         j.passes_certos[o2] -= 1;
@@ -289,8 +316,11 @@ std::int32_t passo_partida(Mundo& m, std::int32_t jogo) {
         evento = registra_evento(m, eq, l.jogador, jogo, l.extra, evento_lesao);
         j.lesoes[eq] += 1;
         break;
-    case evento_substituicao: evento = registra_evento(m, eq, l.jogador, jogo, l.extra, evento_substituicao); break;
-    default: break;
+    case evento_substituicao:
+        evento = registra_evento(m, eq, l.jogador, jogo, l.extra, evento_substituicao);
+        break;
+    default:
+        break;
     }
 
     calcula_forca(m, j.escalacao[time_casa]);

@@ -16,15 +16,17 @@ bool designado_valido(const Mundo& m, const escalacao_& e, std::int32_t clube, s
     return p > 0 && em_campo_na(m, e, p) && m.jogadores[p].time == clube;
 }
 
-std::string nome(const Mundo& m, std::int32_t p) { return jogador_existe(m, p) ? m.jogadores[p].nome.utf8() : ""; }
+std::string nome(const Mundo& m, std::int32_t p) {
+    return jogador_existe(m, p) ? m.jogadores[p].nome.utf8() : "";
+}
 
-constexpr std::array<std::string_view, 4> preparo_humano{
-    "Corre pra bola, bate o penalty e...", "Enfia um bicudo na bola e...", "Bate com força e...",
-    "Manda uma bomba e..."};
+constexpr std::array<std::string_view, 4> preparo_humano{"Corre pra bola, bate o penalty e...",
+                                                         "Enfia um bicudo na bola e...",
+                                                         "Bate com força e...", "Manda uma bomba e..."};
 
-constexpr std::array<std::string_view, 5> abertura_contra{"coloca a bola na marca.", "prepara para bater.",
-                                                          "ajeita com carinho.", "caminha em direção a marca.",
-                                                          "parece confiante pra bater."};
+constexpr std::array<std::string_view, 5> abertura_contra{
+    "coloca a bola na marca.", "prepara para bater.", "ajeita com carinho.", "caminha em direção a marca.",
+    "parece confiante pra bater."};
 
 constexpr std::array<std::string_view, 4> preparo_contra{"Chuta forte e...", "Enfia um bicudo na bola e...",
                                                          "Bate com força e...", "Manda uma bomba e..."};
@@ -46,38 +48,62 @@ std::string desfecho_humano(std::int32_t r, bool gol, const std::string& batedor
         return std::string(erros[r]);
     }
     switch (r) {
-    case 0: return "Golaço! O goleiro nem saiu na foto!";
-    case 1: return "Bola no cantinho! Gol!!!";
-    case 2: return "A torcida vibra, é gol!!!";
-    case 3: return "Bola no fundo das redes! Gol!!!";
-    case 4: return "O goleiro nem viu a bola! É gol!!!";
-    case 5: return "Cobrança perfeita de " + batedor + "! Gol!!!";
-    case 6: return batedor + " não titubeou <br> e mandou a bola no fundo das redes!!!";
-    case 7: return "Bola pra um lado goleiro pro outro, gol!!!";
-    case 8: return "Cobrança magnífica! Gol!!!";
-    case 9: return "Vibração no estádio! Gol!!!";
-    default: return "Quase perdeu! Mas é gol!!!";
+    case 0:
+        return "Golaço! O goleiro nem saiu na foto!";
+    case 1:
+        return "Bola no cantinho! Gol!!!";
+    case 2:
+        return "A torcida vibra, é gol!!!";
+    case 3:
+        return "Bola no fundo das redes! Gol!!!";
+    case 4:
+        return "O goleiro nem viu a bola! É gol!!!";
+    case 5:
+        return "Cobrança perfeita de " + batedor + "! Gol!!!";
+    case 6:
+        return batedor + " não titubeou <br> e mandou a bola no fundo das redes!!!";
+    case 7:
+        return "Bola pra um lado goleiro pro outro, gol!!!";
+    case 8:
+        return "Cobrança magnífica! Gol!!!";
+    case 9:
+        return "Vibração no estádio! Gol!!!";
+    default:
+        return "Quase perdeu! Mas é gol!!!";
     }
 }
 
-std::string desfecho_contra(std::int32_t r, bool gol, const std::string& batedor, const std::string& goleiro) {
+std::string desfecho_contra(std::int32_t r, bool gol, const std::string& batedor,
+                            const std::string& goleiro) {
     if (!gol) {
         switch (r) {
-        case 0: return "Grande defesa de " + goleiro + "!";
-        case 1: return "Explode na trave!!!";
-        case 2: return "Pra fora, longe do gol!";
-        case 3: return goleiro + " faz uma brilhante defesa!";
-        case 4: return "Será que o batedor não sabe chutar? A bola foi parar na arquibancada!";
-        default: return batedor + " escorregou na hora de chutar e o goleiro fez uma fácil defesa!";
+        case 0:
+            return "Grande defesa de " + goleiro + "!";
+        case 1:
+            return "Explode na trave!!!";
+        case 2:
+            return "Pra fora, longe do gol!";
+        case 3:
+            return goleiro + " faz uma brilhante defesa!";
+        case 4:
+            return "Será que o batedor não sabe chutar? A bola foi parar na arquibancada!";
+        default:
+            return batedor + " escorregou na hora de chutar e o goleiro fez uma fácil defesa!";
         }
     }
     switch (r) {
-    case 0: return "Gol!!!!";
-    case 1: return "Um chute forte e a bola estufa as redes! Gol!!!";
-    case 2: return "Goleiro de um lado e bola do outro! Gol!!!";
-    case 3: return "A torcida vibra, é gol!!!";
-    case 4: return batedor + " executa uma cobrança perfeita! É gol!!!";
-    default: return batedor + " bate bem no canto, sem chances para o goleiro! É gol!!!";
+    case 0:
+        return "Gol!!!!";
+    case 1:
+        return "Um chute forte e a bola estufa as redes! Gol!!!";
+    case 2:
+        return "Goleiro de um lado e bola do outro! Gol!!!";
+    case 3:
+        return "A torcida vibra, é gol!!!";
+    case 4:
+        return batedor + " executa uma cobrança perfeita! É gol!!!";
+    default:
+        return batedor + " bate bem no canto, sem chances para o goleiro! É gol!!!";
     }
 }
 
@@ -90,7 +116,8 @@ struct lados_ {
 };
 
 lados_ lados(const Mundo& m, std::int32_t jogo, std::int32_t equipe) {
-    if (jogo < 1 || static_cast<std::size_t>(jogo) >= m.jogos.size() || (equipe != 1 && equipe != 2)) return {};
+    if (jogo < 1 || static_cast<std::size_t>(jogo) >= m.jogos.size() || (equipe != 1 && equipe != 2))
+        return {};
     const jogo_& j = m.jogos[jogo];
     return {escalacao_em(m, j.escalacao[equipe]), escalacao_em(m, j.escalacao[outro_time(equipe)]),
             j.clube[equipe], j.clube[outro_time(equipe)]};
@@ -117,7 +144,8 @@ std::int32_t batedor_computador(const Mundo& m, const escalacao_& e) {
 std::int32_t goleiro_defensor(const Mundo& m, const escalacao_& e) {
     if (em_campo(m, e.titulares[entrada_goleiro])) return e.titulares[entrada_goleiro];
     for (std::int32_t j = 1; j <= num_titulares; ++j)
-        if (em_campo(m, e.titulares[j]) && m.jogadores[e.titulares[j]].posicao == goleiro) return e.titulares[j];
+        if (em_campo(m, e.titulares[j]) && m.jogadores[e.titulares[j]].posicao == goleiro)
+            return e.titulares[j];
     for (std::int32_t j = 1; j <= num_titulares; ++j)
         if (em_campo(m, e.titulares[j])) return e.titulares[j];
     return -1;
@@ -143,7 +171,8 @@ std::int32_t cobranca_falta(Mundo& m, std::int32_t escalacao, std::int32_t forca
     return m.Random(100) <= base ? batedor : -1;
 }
 
-penalti_ penalti_computador(Mundo& m, std::int32_t escalacao, std::int32_t forca_goleiro, std::int32_t forcado) {
+penalti_ penalti_computador(Mundo& m, std::int32_t escalacao, std::int32_t forca_goleiro,
+                            std::int32_t forcado) {
     const escalacao_* e = escalacao_em(m, escalacao);
     if (!e) return {};
     std::int32_t batedor = batedor_computador(m, *e);

@@ -22,13 +22,14 @@ std::vector<std::int32_t> jogadores_listados(const Mundo& m, const escalacao_& e
 std::int32_t cobranca_falta(Mundo& m, std::int32_t escalacao, std::int32_t forca_goleiro);
 
 struct penalti_ {
-    std::int32_t batedor = -1; // -1: nobody to take it
+    std::int32_t batedor = -1;  // -1: nobody to take it
     std::int32_t resultado = 0; // 1 goal, 2 missed
 };
 
 // Computer penalty: the `batedor` when he is on the pitch, else the highest outfield entry on the pitch;
 // `forcado` > 0 takes it instead.
-penalti_ penalti_computador(Mundo& m, std::int32_t escalacao, std::int32_t forca_goleiro, std::int32_t forcado);
+penalti_ penalti_computador(Mundo& m, std::int32_t escalacao, std::int32_t forca_goleiro,
+                            std::int32_t forcado);
 
 // The kick of a penalty screen: scored with a chance set by the taker's and the keeper's
 // characteristics and stars (keeper -1: no keeper modifiers).

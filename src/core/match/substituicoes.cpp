@@ -30,7 +30,8 @@ bool jogo_valido(const Mundo& m, std::int32_t jogo) {
 
 } // namespace
 
-std::int32_t procura_reserva(const Mundo& m, const escalacao_& e, std::int32_t slot, std::int32_t alternativas) {
+std::int32_t procura_reserva(const Mundo& m, const escalacao_& e, std::int32_t slot,
+                             std::int32_t alternativas) {
     if (!slot_valido(slot)) return 0;
     const slot_campo_& pedido = slot_posicao[slot];
     const auto& ordem = posicoes_alternativas[pedido.posicao];
@@ -62,8 +63,8 @@ troca_ substituto_para(Mundo& m, std::int32_t escalacao, std::int32_t sai, std::
     return {sai, entra};
 }
 
-void entra_em_campo(Mundo& m, std::int32_t escalacao, std::int32_t entrada, std::int32_t entra, std::int32_t jogo,
-                    std::int32_t equipe) {
+void entra_em_campo(Mundo& m, std::int32_t escalacao, std::int32_t entrada, std::int32_t entra,
+                    std::int32_t jogo, std::int32_t equipe) {
     escalacao_* e = escalacao_em(m, escalacao);
     if (!e || entrada < 1 || entrada > num_titulares || !jogador_existe(m, entra)) return;
     for (std::int32_t lugar = 1; lugar <= num_reservas; ++lugar)
@@ -71,7 +72,8 @@ void entra_em_campo(Mundo& m, std::int32_t escalacao, std::int32_t entrada, std:
     e->titulares[entrada] = entra;
     m.jogadores[entra].escalado = 1;
     m.jogadores[entra].jogou = 1;
-    if (jogo_valido(m, jogo) && (equipe == 1 || equipe == 2)) m.jogos[jogo].substituicoes_restantes[equipe] -= 1;
+    if (jogo_valido(m, jogo) && (equipe == 1 || equipe == 2))
+        m.jogos[jogo].substituicoes_restantes[equipe] -= 1;
 }
 
 troca_ substituicao_computador(Mundo& m, std::int32_t escalacao, std::int32_t jogo, std::int32_t equipe) {
@@ -88,8 +90,7 @@ troca_ substituicao_computador(Mundo& m, std::int32_t escalacao, std::int32_t jo
     if (!em_campo(m, e->titulares[entrada_goleiro])) {
         const std::int32_t sai = mais_avancado(m, *e);
         const std::int32_t lugar = procura_reserva(m, *e, slot_goleiro, 4);
-        if (sai > 0 && lugar > 0)
-            plano = {sai, lugar, entrada_goleiro, slot_goleiro, entrada_de(*e, sai)};
+        if (sai > 0 && lugar > 0) plano = {sai, lugar, entrada_goleiro, slot_goleiro, entrada_de(*e, sai)};
     }
 
     // 2. Broken back line: fewer than two centre-back slots taken.

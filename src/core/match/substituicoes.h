@@ -26,7 +26,8 @@ struct troca_ {
 // Bench place 1..7 of the player the bench search picks for pitch slot `slot`, trying the first
 // `alternativas` positions of the slot's row (5 after an injury, 4 for tactical changes); 0 when nobody
 // fits. Looks only: the bench is not touched.
-std::int32_t procura_reserva(const Mundo& m, const escalacao_& e, std::int32_t slot, std::int32_t alternativas);
+std::int32_t procura_reserva(const Mundo& m, const escalacao_& e, std::int32_t slot,
+                             std::int32_t alternativas);
 
 // The bench search for `sai`'s replacement on `slot`: the player found leaves the bench (his place
 // becomes -1). `entra` = -1 when nobody fits.
@@ -41,5 +42,5 @@ troca_ substituicao_computador(Mundo& m, std::int32_t escalacao, std::int32_t jo
 // Puts bench player `entra` into starters' entry `entrada` of the line-up (on the pitch, taking part in
 // today's match) and takes one substitution of side `equipe` of match `jogo`. The player who stood
 // there must already have left the pitch.
-void entra_em_campo(Mundo& m, std::int32_t escalacao, std::int32_t entrada, std::int32_t entra, std::int32_t jogo,
-                    std::int32_t equipe);
+void entra_em_campo(Mundo& m, std::int32_t escalacao, std::int32_t entrada, std::int32_t entra,
+                    std::int32_t jogo, std::int32_t equipe);

@@ -19,7 +19,9 @@ bool clube_valido(const Mundo& m, std::int32_t clube) {
 }
 
 // Juniors play friendlies and national-team tournaments only.
-bool aceita_junior(std::int32_t tipo) { return tipo == 0 || tipo == 7 || tipo == 8 || tipo == 9; }
+bool aceita_junior(std::int32_t tipo) {
+    return tipo == 0 || tipo == 7 || tipo == 8 || tipo == 9;
+}
 
 requisito_ requisito_do_slot(std::int32_t slot) {
     const slot_campo_& s = slot_posicao[slot];
@@ -109,7 +111,9 @@ std::int32_t monta_escalacao_de(Mundo& m, std::int32_t clube, const std::vector<
     candidatos_ c = candidatos_de(m, elenco, tipo);
     const auto& formacao = formacoes_computador[formacao_sorteada(m.Random(100))];
     escalacao_& e = m.escalacoes[indice];
-    auto entrada_de_ordem = [](std::size_t i) { return i == 0 ? entrada_goleiro : static_cast<std::int32_t>(i); };
+    auto entrada_de_ordem = [](std::size_t i) {
+        return i == 0 ? entrada_goleiro : static_cast<std::int32_t>(i);
+    };
 
     for (std::size_t i = 0; i < formacao.size(); ++i) {
         const std::int32_t entrada = entrada_de_ordem(i);
@@ -228,4 +232,6 @@ void prepara_dia(Mundo& m, const std::vector<std::int32_t>& clubes) {
     cumpre_suspensoes(m, m.estado.tipo_dia);
 }
 
-void prepara_dia(Mundo& m) { prepara_dia(m, clubes_do_dia(m)); }
+void prepara_dia(Mundo& m) {
+    prepara_dia(m, clubes_do_dia(m));
+}
