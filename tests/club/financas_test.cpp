@@ -1,0 +1,160 @@
+#include "club/financas.h"
+
+#include "season/tipos_competicao.h"
+#include "world/data.h"
+#include "world/mundo.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two clubs with a weekly bill of 10,000 and 4,000, each 1,000,000 in cash; slot 1 of the calendar is
+// `data`.
+Mundo mundo_financas(double data) {
+    Mundo m;
+    m.times.resize(3);
+    for (time_& t : m.times)
+        t.caixa = 1000000 * escala_dinheiro;
+    m.financas.resize(3);
+    m.financas[0].salario_semanal = 10000;
+    m.financas[1].salario_semanal = 4000;
+    m.calendario.dias[1].data = data;
+    m.estado.dia_atual = 1;
+    return m;
+}
+
+std::int64_t caixa(const Mundo& m, std::size_t c) {
+    return m.times[c].caixa / escala_dinheiro;
+}
+
+// The first Sunday of March 2015, then the Monday after it.
+double domingo_ou_segunda(bool domingo) {
+    double d = data_de(2015, 3, 1);
+    while (dia_semana(d) != 1)
+        d += 1;
+    return domingo ? d : d + 1;
+}
+
+} // namespace
+
+TEST(Financas, JurosSemanais) {
+    EXPECT_EQ(juros_semanais(1000000), 30000);
+    EXPECT_EQ(juros_semanais(500000), 15000);
+    EXPECT_EQ(juros_semanais(50), 2); // 1.5 rounds to even
+    EXPECT_EQ(juros_semanais(0), 0);
+    EXPECT_EQ(juros_semanais(-500000), 0);
+}
+
+TEST(Financas, CobrancaSemanalPorTipoEDia) {
+    struct caso {
+        const char* nome;
+        std::int32_t tipo;
+        bool domingo;
+        std::int32_t dia;
+        std::int64_t gasto_casa; // salaries and interest of the home club (loan 1,000,000)
+        std::int32_t juros;
+    };
+    const caso casos[] = {
+        {"liga no domingo", tipo_liga, true, 40, 10000 + 30000, 30000},
+        {"estadual no domingo", tipo_estadual, true, 40, 10000 + 30000, 30000},
+        {"liga na segunda", tipo_liga, false, 40, 0, 0},
+        {"copa no domingo", tipo_copa, true, 40, 0, 0},
+        {"amistoso da pré-temporada", tipo_amistoso, false, 10, 10000, 0},
+        {"amistoso depois do 10º dia", tipo_amistoso, true, 11, 0, 0},
+    };
+    for (const caso& c : casos) {
+        Mundo m = mundo_financas(domingo_ou_segunda(c.domingo));
+        m.calendario.dias[static_cast<std::size_t>(c.dia)].data = domingo_ou_segunda(c.domingo);
+        m.estado.dia_atual = c.dia;
+        m.financas[0].emprestimo = 1000000;
+        dinheiro_da_partida(m, c.tipo, 0, 1, 0);
+        EXPECT_EQ(caixa(m, 0), 1000000 - c.gasto_casa) << c.nome;
+        EXPECT_EQ(m.financas[0].juros, c.juros) << c.nome;
+        const bool cobrou = c.gasto_casa != 0;
+        EXPECT_EQ(m.financas[0].salarios, cobrou ? 10000 : 0) << c.nome;
+        // The away club pays its own bill; without a loan, no interest.
+        EXPECT_EQ(caixa(m, 1), 1000000 - (cobrou ? 4000 : 0)) << c.nome;
+        EXPECT_EQ(m.financas[1].juros, 0) << c.nome;
+    }
+}
+
+TEST(Financas, JurosSaoOsDaUltimaSemana) {
+    Mundo m = mundo_financas(domingo_ou_segunda(true));
+    m.financas[0].emprestimo = 1000000;
+    cobra_semana(m, 0, true);
+    m.financas[0].emprestimo = 500000;
+    cobra_semana(m, 0, true);
+    EXPECT_EQ(m.financas[0].juros, 15000);
+    EXPECT_EQ(m.financas[0].salarios, 20000);
+    EXPECT_EQ(caixa(m, 0), 1000000 - 20000 - 30000 - 15000);
+}
+
+TEST(Financas, Bilheteria) {
+    struct caso {
+        std::int32_t tipo, renda;
+        std::int64_t casa, fora;
+    };
+    for (const caso& c :
+         {caso{tipo_copa, 1001, 500, 500}, caso{tipo_liga, 1001, 1001, 0}, caso{tipo_amistoso, 300, 300, 0},
+          caso{tipo_continental1, 300, 300, 0}, caso{tipo_mundial, 300, 300, 0},
+          caso{tipo_continental2, 300, 300, 0}, caso{tipo_estadual, 300, 300, 0},
+          caso{tipo_recopa, 300, 300, 0}, caso{tipo_copa_mundo, 300, 0, 0}, caso{tipo_eurocopa, 300, 0, 0}}) {
+        Mundo m = mundo_financas(0);
+        registra_renda(m, 0, 1, c.tipo, c.renda);
+        EXPECT_EQ(caixa(m, 0) - 1000000, c.casa) << c.tipo;
+        EXPECT_EQ(m.financas[0].ingressos, c.casa) << c.tipo;
+        EXPECT_EQ(caixa(m, 1) - 1000000, c.fora) << c.tipo;
+        EXPECT_EQ(m.financas[1].ingressos, c.fora) << c.tipo;
+    }
+}
+
+TEST(Financas, PremiosELivroDosClubesNovos) {
+    Mundo m = mundo_financas(0);
+    paga_premio(m, 2, 7000000);
+    EXPECT_EQ(m.financas[2].premios, 7000000);
+    EXPECT_EQ(caixa(m, 2), 8000000);
+    // A club appended after the ledgers were sized gets its ledger when first booked.
+    m.times.emplace_back();
+    paga_premio(m, 3, 1500000);
+    ASSERT_EQ(m.financas.size(), 4u);
+    EXPECT_EQ(m.financas[3].premios, 1500000);
+    // Outside the club array nothing happens.
+    paga_premio(m, 4, 1);
+    registra_renda(m, -1, 9, tipo_copa, 1000);
+    cobra_semana(m, 9, true);
+    EXPECT_EQ(m.financas.size(), 4u);
+    // Lines saturate instead of wrapping around.
+    paga_premio(m, 2, 2000000000);
+    paga_premio(m, 2, 2000000000);
+    EXPECT_EQ(m.financas[2].premios, 2147483647);
+}
+
+TEST(Financas, FolhaSalarial) {
+    Mundo m;
+    m.times.resize(2);
+    m.jogadores.resize(1); // the placeholder
+    auto jogador = [&](std::int32_t time, double salario, bool junior) {
+        jogador_ j;
+        j.time = time;
+        j.salario = static_cast<std::int64_t>(salario * escala_dinheiro);
+        j.junior = junior;
+        m.jogadores.push_back(j);
+    };
+    jogador(0, 1000, false);
+    jogador(0, 2500.5, false); // 2500.5 rounds to 2500 (ties to even)
+    jogador(0, 700.6, false);  // 701
+    jogador(0, 900, true);     // juniors are not in the bill
+    jogador(1, 600, false);
+    jogador(-1, 5000, false);
+    EXPECT_EQ(folha_salarial(m, 0), 1000 + 2500 + 701);
+    EXPECT_EQ(folha_salarial(m, 1), 600);
+    EXPECT_EQ(folha_salarial(m, 2), 0);
+    recalcula_folhas(m);
+    ASSERT_EQ(m.financas.size(), 2u);
+    EXPECT_EQ(m.financas[0].salario_semanal, 4201);
+    EXPECT_EQ(m.financas[1].salario_semanal, 600);
+    m.jogadores[5].time = 0;
+    recalcula_folha(m, 0);
+    EXPECT_EQ(m.financas[0].salario_semanal, 4801);
+    EXPECT_EQ(m.financas[1].salario_semanal, 600);
+}
