@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "club/financas.h"
+#include "match/arquivo_partidas.h"
 #include "match/escalacao.h"
 #include "match/jogo.h"
 #include "match/modelo_resultado.h"
@@ -72,6 +73,8 @@ struct Mundo {
     std::vector<jogo_> jogos;
     std::vector<evento_> eventos_do_dia;
     std::vector<std::int32_t> amarelados_do_dia;
+    // The archive of played matches, their events, the result history, player statistics and ratings.
+    arquivos_partidas_ arquivo;
     // Who answers a person's questions and who watches the group being played (owned by the screens or
     // a test; null: the computer rules, nobody watches), and whether the group runs in the quick flow,
     // where the human-only interactions give way to the computer rules.

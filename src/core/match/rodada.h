@@ -1,0 +1,106 @@
+#pragma once
+// The match-day driver: the day's groups of matches, each group's set-up (venue, crowd and income,
+// referee), the quick flow that plays a whole group at once, and the clock that a live screen's timer
+// drives one tick at a time. After the last group the day is closed (competition counters and tables),
+// and `avanca_dia` moves the game to its next playing day.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Mundo;
+
+// One group of the day: the fixtures of one competition played together (a league group holds every
+// division of one country in play).
+struct grupo_do_dia_ {
+    std::int32_t tipo = 0;              // competition kind
+    std::int32_t contador = 0;          // fixtures' `competicao`: country in play for a league
+    std::vector<std::int32_t> partidas; // fixture indices, in fixture order
+    bool humano = false;                // a human club plays in the group
+};
+
+// Kinds the driver plays today: friendlies and leagues. Days of the other kinds have no groups until
+// their competitions are built.
+bool tipo_jogavel(std::int32_t tipo);
+
+// The groups of the current day (`estado.dia_atual`, kind `estado.tipo_dia`): the unplayed fixtures of
+// that kind dated today whose clubs exist, grouped by their `competicao` in increasing order.
+std::vector<grupo_do_dia_> grupos_do_dia(const Mundo& m);
+
+// Day start: the day's match records, events and closed groups are emptied.
+void inicia_dia(Mundo& m);
+
+// Title of a group for the screens: "Campeonato " + country + " - " + turn + "º turno - " + round +
+// "ª rodada" for a league, "Amistosos" for friendlies.
+std::string titulo_grupo(const Mundo& m, const grupo_do_dia_& g);
+
+// Group start: one match record per fixture (clubs, line-ups, venue, crowd and income, referee: match i
+// takes entry ((i - 1) mod 12) + 1 of the day's referee list), then per match Random(3) and Random(4).
+// The records are sized by the group. Returns the number of matches set up; a fixture whose club is
+// outside the club array is left out.
+std::int32_t inicia_grupo(Mundo& m, const grupo_do_dia_& g);
+
+// Minute shown for step s: 1 for s = 1, rnd(s / 2) up to the interval (92), rnd((s - 92) / 2) after.
+std::int32_t minuto_exibido(std::int32_t passo);
+
+// Step interval in ms of the options `opvelocidade` (a human club takes part) and `opnhvelocidade`,
+// by the stored choice 0..6; any other value gives 600.
+std::int32_t intervalo_passo_ms(std::int32_t escolha, bool humano);
+
+// The clock of the group being played in the displayed flow.
+struct relogio_rodada_ {
+    std::int32_t passo = 0; // 0 = not started, then 1..190
+    std::int32_t tempo = 1; // half 1 or 2
+    // Events logged by the last tick: indices [primeiro_evento, fim_evento) of m.eventos_do_dia.
+    std::size_t primeiro_evento = 0;
+    std::size_t fim_evento = 0;
+};
+
+// What the last tick reached, for the screen's labels.
+enum class marco_relogio {
+    jogo,       // an ordinary step
+    intervalo,  // step 92: "Intervalo"
+    acrescimos, // step 182: "Acréscimos"
+    fim,        // step 190: "Fim de Jogo"; the group is closed and the clock back at 0
+};
+
+// One tick of the displayed flow: at the first tick every match kicks off; then every match plays
+// its step and its scheduled goals are awarded, told to the world's observer. At step 92 the observer
+// hears the interval, at 190 the group is closed (`encerra_grupo`). A group with no match reports the
+// end at once.
+marco_relogio passo_relogio(Mundo& m, const grupo_do_dia_& g, relogio_rodada_& r);
+
+// The quick flow: set-up, kick-off, the 190 steps of every match with nothing shown, the human-only
+// questions answered by the computer rules, then `encerra_grupo`.
+void fluxo_rapido(Mundo& m, const grupo_do_dia_& g);
+
+// After the last group of the day: the competition counters of the day's kind advance and the tables
+// are updated (league: round and turn, then every division ranked; titles and prizes at the end).
+void encerra_dia(Mundo& m);
+
+// The whole day in the quick flow: every group, then `encerra_dia`. Returns the number of matches.
+std::int32_t joga_dia_rapido(Mundo& m);
+
+// ---- between days ----
+
+// A human-run club (or a human coach's national team) takes part in the next day's matches of kind
+// `tipo`: friendlies of that date with a human club (0); any human coach in the game (1). The kinds
+// whose competitions are not built answer false.
+bool humano_no_dia(const Mundo& m, std::int32_t tipo);
+
+enum class proxima_tela {
+    principal,      // human coaches: the main screen (it prepares the human line-ups, then the day)
+    rodada,         // no human plays: the day is prepared, the match-day screen opens directly
+    fim_temporada,  // the season's last playing day is past
+};
+
+struct avanco_dia_ {
+    proxima_tela tela = proxima_tela::principal;
+    bool humano_no_dia = false;
+    std::int32_t tipo = 0; // kind of the new current day
+};
+
+// "Continuar >>": the calendar moves to the next playing day (the rest day before a national-team
+// tournament gives every player full energy and is skipped), the day's kind is stored, every player's
+// `escalado`, `valor_partida` and `gols_partida` are cleared, the day's line-ups and match records
+// emptied, the referees drawn; without a human in the next day its preparation runs (`prepara_dia`).
+avanco_dia_ avanca_dia(Mundo& m);
