@@ -4,6 +4,7 @@
 // records saved with the game; plus the day's list of closed groups that the results screen reads.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "match/jogo.h"
@@ -246,4 +247,10 @@ struct arquivos_partidas_ {
     // Not saved: the candidates of the archive pass under way, and the groups closed today.
     std::vector<candidato_rodada_> candidatos_rodada;
     std::vector<grupo_encerrado_> grupos_encerrados;
+    // Not saved: where the entry of a (player, competition) or (player, season, club) key stands in the
+    // statistics lists; rebuilt from the lists whenever it falls out of step (after loading a game).
+    std::unordered_map<std::uint64_t, std::size_t> chave_gols;
+    std::unordered_map<std::uint64_t, std::size_t> chave_jogos;
+    std::unordered_map<std::uint64_t, std::size_t> chave_temporada;
+    std::unordered_map<std::uint64_t, std::size_t> chave_notas;
 };

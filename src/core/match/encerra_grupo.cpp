@@ -1,0 +1,290 @@
+#include "match/encerra_grupo.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "club/financas.h"
+#include "match/contexto_partida.h"
+#include "match/em_campo.h"
+#include "match/estatisticas_jogador.h"
+#include "match/notas.h"
+#include "season/competicoes.h"
+#include "season/tabelas.h"
+#include "season/tipos_competicao.h"
+#include "world/arredonda.h"
+#include "world/mundo.h"
+#include "world/paises.h"
+
+namespace {
+
+bool clube_valido(const Mundo& m, std::int32_t c) {
+    return c >= 0 && static_cast<std::size_t>(c) < m.times.size();
+}
+
+// Every record of the group names existing clubs and a fixture that exists (or none).
+bool grupo_valido(const Mundo& m) {
+    for (std::size_t i = 1; i < m.jogos.size(); ++i) {
+        const jogo_& j = m.jogos[i];
+        if (!clube_valido(m, j.clube[time_casa]) || !clube_valido(m, j.clube[time_fora])) return false;
+        if (j.partida < -1 || (j.partida >= 0 && static_cast<std::size_t>(j.partida) >= m.partidas.size()))
+            return false;
+    }
+    return true;
+}
+
+bool conta_acumulado(std::int32_t tipo) {
+    return (tipo >= tipo_liga && tipo <= tipo_continental2) || tipo == tipo_recopa;
+}
+
+// The player statistics of the events of the group, as the event log reports them.
+void estatisticas_dos_eventos(Mundo& m) {
+    for (std::size_t e = 0; e < m.eventos_do_dia.size(); ++e) {
+        const evento_ ev = m.eventos_do_dia[e];
+        if (ev.jogo < 1 || static_cast<std::size_t>(ev.jogo) >= m.jogos.size()) continue;
+        const std::int32_t k = m.jogos[static_cast<std::size_t>(ev.jogo)].competicao;
+        std::string_view tag;
+        if (ev.tipo == evento_gol || ev.tipo == evento_gol_falta || ev.tipo == evento_gol_penalti) tag = "gol";
+        else if (ev.tipo == evento_cartao) tag = ev.extra == cartao_amarelo ? "ca" : "cv";
+        else if (ev.tipo == evento_lesao) tag = "ct";
+        else continue;
+        registra_estatistica(m, ev.jogador, ev.clube, k, tag);
+    }
+}
+
+void aplica_goleada(Mundo& m, const jogo_& j) {
+    const std::int32_t h = j.gols[time_casa];
+    const std::int32_t a = j.gols[time_fora];
+    for (const std::int32_t t : {time_casa, time_fora}) {
+        if (!clube_humano(m, j.clube[t])) continue;
+        if (const std::int32_t c = classe_goleada(h, a, t == time_casa); c > 0)
+            m.times[static_cast<std::size_t>(j.clube[t])].goleada = c;
+    }
+}
+
+void ajusta_estatisticas(Mundo& m, jogo_& j) {
+    for (const std::int32_t t : {time_casa, time_fora})
+        if (j.finalizacoes[t] == 0) j.finalizacoes[t] = 1;
+    if (j.gols[time_casa] > j.gols[time_fora]) j.posse[time_fora] = arredonda32(j.posse[time_fora] * 0.9);
+    else if (j.gols[time_fora] > j.gols[time_casa]) j.posse[time_casa] = arredonda32(j.posse[time_casa] * 0.9);
+    for (const std::int32_t t : {time_casa, time_fora})
+        if (m.times[static_cast<std::size_t>(j.clube[t])].estilo_jogo == 2) j.posse[t] = arredonda32(j.posse[t] * 0.7);
+}
+
+partida_arquivada_ registro_arquivo(const Mundo& m, const jogo_& j, std::int32_t rodada, std::int32_t contador) {
+    partida_arquivada_ a;
+    a.mandante = j.clube[time_casa];
+    a.visitante = j.clube[time_fora];
+    a.gols_mandante = j.gols[time_casa];
+    a.gols_visitante = j.gols[time_fora];
+    a.renda = j.renda;
+    a.publico = j.publico;
+    for (std::size_t s = 0; s < 4; ++s) a.publico_setor[s] = j.publico_setor[s];
+    a.tipo = m.estado.tipo_dia;
+    a.rodada = rodada;
+    a.turno = m.estado.turno_liga;
+    a.contador = contador;
+    a.data = m.calendario.data(m.estado.dia_atual);
+    a.disputa_penaltis = j.disputa_penaltis;
+    a.penaltis_mandante = j.gols_disputa[time_casa];
+    a.penaltis_visitante = j.gols_disputa[time_fora];
+    for (std::size_t k = 0; k < 11; ++k) {
+        a.titulares_mandante[k] = j.titulares_inicio[time_casa][k + 1];
+        a.titulares_visitante[k] = j.titulares_inicio[time_fora][k + 1];
+        a.posicoes_mandante[k] = j.posicoes_inicio[time_casa][k + 1];
+        a.posicoes_visitante[k] = j.posicoes_inicio[time_fora][k + 1];
+    }
+    const auto estatisticas = [&](std::int32_t t, std::int32_t (&e)[6]) {
+        e[0] = j.posse[t];
+        e[1] = j.roubadas[t];
+        e[2] = j.finalizacoes[t];
+        e[3] = j.passes_errados[t];
+        e[4] = j.faltas[t];
+        e[5] = j.passes_certos[t];
+    };
+    estatisticas(time_casa, a.estatisticas_mandante);
+    estatisticas(time_fora, a.estatisticas_visitante);
+    for (const std::int32_t t : {time_casa, time_fora}) {
+        const time_& c = m.times[static_cast<std::size_t>(j.clube[t])];
+        a.estilo_jogo[t - 1] = c.estilo_jogo;
+        a.foco_ataque[t - 1] = c.foco_ataque;
+        a.marcacao[t - 1] = c.marcacao;
+    }
+    return a;
+}
+
+// Room for everything the archive pass appends, taken before the first record is written, so that the
+// pass cannot stop half-way for want of memory.
+void reserva_arquivo(Mundo& m) {
+    arquivos_partidas_& a = m.arquivo;
+    const std::size_t n = m.jogos.size() - 1;
+    const std::size_t jogadores = n * 2 * (num_titulares + num_reservas);
+    const auto cabe = [](auto& v, std::size_t mais) {
+        if (v.capacity() < v.size() + mais) v.reserve(std::max(v.size() + mais, v.capacity() * 2));
+    };
+    cabe(a.partidas_arquivadas, n);
+    cabe(a.eventos_arquivados, m.eventos_do_dia.size());
+    cabe(a.atuacoes, jogadores);
+    cabe(a.atuacoes_substituidos, jogadores);
+    cabe(a.candidatos_rodada, jogadores);
+    cabe(a.jogos_por_competicao, jogadores);
+    cabe(a.estatisticas_temporada, jogadores);
+    cabe(a.notas_competicao, jogadores);
+    cabe(a.times_rodada, max_divisoes);
+    a.chave_jogos.reserve(a.jogos_por_competicao.size() + jogadores);
+    a.chave_temporada.reserve(a.estatisticas_temporada.size() + jogadores);
+    a.chave_notas.reserve(a.notas_competicao.size() + jogadores);
+}
+
+void arquiva_grupo(Mundo& m, const dados_grupo_& dados) {
+    reserva_arquivo(m);
+    arquivos_partidas_& a = m.arquivo;
+    const std::int32_t r = rodada_arquivo(m);
+    a.candidatos_rodada.clear();
+    // Events in log order, bucketed by match once.
+    std::vector<std::vector<std::size_t>> eventos(m.jogos.size());
+    for (std::size_t e = 0; e < m.eventos_do_dia.size(); ++e) {
+        const std::int32_t jg = m.eventos_do_dia[e].jogo;
+        if (jg >= 1 && static_cast<std::size_t>(jg) < m.jogos.size()) eventos[static_cast<std::size_t>(jg)].push_back(e);
+    }
+    for (std::size_t i = 1; i < m.jogos.size(); ++i) {
+        const auto indice = static_cast<std::int32_t>(a.partidas_arquivadas.size());
+        a.partidas_arquivadas.push_back(registro_arquivo(m, m.jogos[i], r, dados.contador));
+        for (const std::size_t e : eventos[i]) {
+            evento_ ev = m.eventos_do_dia[e];
+            ev.jogo = indice;
+            a.eventos_arquivados.push_back(ev);
+        }
+        avalia_partida(m, static_cast<std::int32_t>(i), indice, m.jogos[i].competicao);
+    }
+    if (m.estado.tipo_dia == tipo_liga && m.jogos.size() > 1) {
+        const std::int32_t k = m.jogos[1].competicao;
+        if (k >= 0 && static_cast<std::size_t>(k) < m.competicoes.size() && m.competicoes[static_cast<std::size_t>(k)].tipo == tipo_liga)
+            if (const std::int32_t p = indice_pais(m, m.competicoes[static_cast<std::size_t>(k)].dono); p >= 0)
+                monta_time_da_rodada(m, p, r);
+    }
+}
+
+} // namespace
+
+std::int32_t classe_goleada(std::int32_t h, std::int32_t a, bool mandante) {
+    if (mandante) {
+        const std::int32_t d = a - h;
+        return d < 4 ? 0 : std::min(d - 3, 4);
+    }
+    const std::int32_t d = h - a;
+    return d < 5 ? 0 : std::min(d - 4, 3);
+}
+
+std::int32_t rodada_arquivo(const Mundo& m) {
+    const estado_jogo_& e = m.estado;
+    switch (e.tipo_dia) {
+    case tipo_liga:
+        if (e.turno_liga == 1) return e.rodada_liga;
+        if (e.turno_liga == 2) return e.modo_divisoes == 2 ? e.rodada_liga + 19 : e.modo_divisoes == 4 ? e.rodada_liga + 9 : 0;
+        return 0;
+    case tipo_copa:
+        return e.fase_copa;
+    case tipo_mundial:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void recupera_energia(Mundo& m, std::int32_t jogador) {
+    if (jogador <= 0 || static_cast<std::size_t>(jogador) >= m.jogadores.size()) return;
+    jogador_& p = m.jogadores[static_cast<std::size_t>(jogador)];
+    const std::int32_t idade = p.idade;
+    std::int32_t ganho = 0;
+    if (p.jogou) {
+        const std::int32_t faixa = idade <= 26 ? 0 : idade <= 33 ? 1 : idade <= 45 ? 2 : idade <= 55 ? 3 : 4;
+        static constexpr std::int32_t linha[5] = {10, 20, 30, 40, 50};
+        static constexpr std::int32_t goleiros[5] = {5, 10, 14, 18, 20};
+        ganho = p.posicao == goleiro ? goleiros[faixa] : linha[faixa];
+    } else {
+        ganho = idade <= 25 ? 55 : idade <= 35 ? 40 : idade <= 45 ? 30 : idade <= 55 ? 20 : idade <= 70 ? 10 : 5;
+    }
+    if (p.estrela) ganho += 3;
+    std::int64_t energia = static_cast<std::int64_t>(p.energia) + ganho;
+    if (!clube_humano(m, p.time) && energia < 30) energia = 20 + m.Random(20);
+    if (m.estado.tipo_dia == tipo_amistoso) energia += 5;
+    if (energia > 100) energia = 100;
+    if (energia < 0) energia = 5;
+    p.energia = static_cast<std::int32_t>(energia);
+    p.jogou = 0;
+}
+
+bool encerra_grupo(Mundo& m, const dados_grupo_& dados) {
+    if (m.jogos.empty() || !grupo_valido(m)) return false;
+    const std::int32_t tipo = m.estado.tipo_dia;
+    estatisticas_dos_eventos(m);
+
+    // The players of the group's clubs, found in one pass over the players.
+    std::vector<std::int32_t> lado_do_clube(m.times.size(), 0);
+    for (std::size_t i = 1; i < m.jogos.size(); ++i)
+        for (const std::int32_t t : {time_casa, time_fora}) lado_do_clube[static_cast<std::size_t>(m.jogos[i].clube[t])] = 1;
+    std::vector<std::int32_t> do_grupo;
+    for (std::size_t p = 1; p < m.jogadores.size(); ++p) {
+        const std::int32_t c = m.jogadores[p].time;
+        if (clube_valido(m, c) && lado_do_clube[static_cast<std::size_t>(c)]) do_grupo.push_back(static_cast<std::int32_t>(p));
+    }
+
+    for (std::size_t i = 1; i < m.jogos.size(); ++i) {
+        jogo_& j = m.jogos[i];
+        const std::int32_t casa = j.clube[time_casa];
+        const std::int32_t fora = j.clube[time_fora];
+        const std::int32_t gc = j.gols[time_casa];
+        const std::int32_t gf = j.gols[time_fora];
+        if (j.partida >= 0) {
+            partida_& p = m.partidas[static_cast<std::size_t>(j.partida)];
+            p.gols_mandante = gc;
+            p.gols_visitante = gf;
+            p.penaltis_mandante = j.disputa_penaltis ? j.gols_disputa[time_casa] : 0;
+            p.penaltis_visitante = j.disputa_penaltis ? j.gols_disputa[time_fora] : 0;
+            p.renda = j.renda;
+            p.publico = j.publico_setor[0] + j.publico_setor[1] + j.publico_setor[2] + j.publico_setor[3];
+            p.jogada = 1;
+        }
+        if (conta_acumulado(tipo)) {
+            auto& ac = m.times[static_cast<std::size_t>(casa)].acumulado_geral[tipo - 1];
+            auto& af = m.times[static_cast<std::size_t>(fora)].acumulado_geral[tipo - 1];
+            if (gc > gf) ac[0] += 3;
+            else if (gf > gc) af[0] += 3;
+            else {
+                ac[0] += 1;
+                af[0] += 1;
+            }
+            ac[1] += gc;
+            ac[2] += gf;
+            af[1] += gf;
+            af[2] += gc;
+        }
+        for (const std::int32_t t : {time_casa, time_fora})
+            if (escalacao_* e = escalacao_em(m, j.escalacao[t]))
+                for (std::int32_t k = 1; k <= num_reservas; ++k) e->reservas[static_cast<std::size_t>(k)] = 0;
+        if (tipo > 0) {
+            contabiliza_resultado(m, tipo, casa, gc, gf, fora);
+            aplica_goleada(m, j);
+        }
+        if ((tipo >= tipo_amistoso && tipo <= tipo_continental2) || tipo == tipo_recopa) {
+            m.arquivo.confrontos.push_back({casa, fora, gc, gf, m.estado.temporada, tipo});
+        }
+        dinheiro_da_partida(m, tipo, casa, fora, j.renda);
+        ajusta_estatisticas(m, j);
+    }
+    for (const std::int32_t p : do_grupo) recupera_energia(m, p);
+
+    observador_partida& obs = observador_do_dia(m);
+    if (!m.fluxo_rapido) obs.som(som_fim_jogo);
+
+    grupo_encerrado_ g;
+    g.titulo = dados.titulo;
+    g.tipo = tipo;
+    g.contador = dados.contador;
+    g.primeira = m.arquivo.partidas_arquivadas.size();
+    arquiva_grupo(m, dados);
+    g.fim = m.arquivo.partidas_arquivadas.size();
+    m.arquivo.grupos_encerrados.push_back(std::move(g));
+    obs.fim_grupo(m);
+    return true;
+}

@@ -1,0 +1,257 @@
+#include "match/rodada.h"
+
+#include <array>
+#include <map>
+
+#include "match/contexto_partida.h"
+#include "match/em_campo.h"
+#include "match/encerra_grupo.h"
+#include "match/estatisticas_jogador.h"
+#include "match/grupo.h"
+#include "match/publico.h"
+#include "match/tecnico_computador.h"
+#include "season/calendario.h"
+#include "season/competicoes.h"
+#include "season/tabelas_liga.h"
+#include "season/tipos_competicao.h"
+#include "world/arredonda.h"
+#include "world/mundo.h"
+#include "world/nomes.h"
+#include "world/paises.h"
+
+namespace {
+
+bool clube_valido(const Mundo& m, std::int32_t c) {
+    return c >= 0 && static_cast<std::size_t>(c) < m.times.size();
+}
+
+// Registry index of a fixture's competition.
+std::int32_t competicao_da_partida(const Mundo& m, const partida_& p) {
+    if (p.tipo == tipo_liga && p.competicao >= 0 && static_cast<std::size_t>(p.competicao) < m.paises.size())
+        return numero_competicao(m, tipo_liga, m.paises[static_cast<std::size_t>(p.competicao)].pais,
+                                 m.times[static_cast<std::size_t>(p.mandante)].divisao);
+    return 0;
+}
+
+// The quick flow runs silent and without a person to ask; the world's settings come back afterwards.
+struct modo_rapido_ {
+    Mundo& m;
+    observador_partida* observador;
+    bool rapido;
+    explicit modo_rapido_(Mundo& mundo) : m(mundo), observador(mundo.observador), rapido(mundo.fluxo_rapido) {
+        m.observador = nullptr;
+        m.fluxo_rapido = true;
+    }
+    ~modo_rapido_() {
+        m.observador = observador;
+        m.fluxo_rapido = rapido;
+    }
+    modo_rapido_(const modo_rapido_&) = delete;
+    modo_rapido_& operator=(const modo_rapido_&) = delete;
+};
+
+void inicia_partidas(Mundo& m) {
+    for (std::size_t i = 1; i < m.jogos.size(); ++i) inicia_partida(m, static_cast<std::int32_t>(i));
+}
+
+dados_grupo_ dados_do_grupo(const Mundo& m, const grupo_do_dia_& g) {
+    return {g.contador, titulo_grupo(m, g)};
+}
+
+} // namespace
+
+bool tipo_jogavel(std::int32_t tipo) {
+    return tipo == tipo_amistoso || tipo == tipo_liga;
+}
+
+std::vector<grupo_do_dia_> grupos_do_dia(const Mundo& m) {
+    const std::int32_t tipo = m.estado.tipo_dia;
+    if (!tipo_jogavel(tipo)) return {};
+    const double data = m.calendario.data(m.estado.dia_atual);
+    std::map<std::int32_t, grupo_do_dia_> grupos;
+    for (std::size_t i = 0; i < m.partidas.size(); ++i) {
+        const partida_& p = m.partidas[i];
+        if (p.tipo != tipo || p.data != data || p.jogada || !clube_valido(m, p.mandante) ||
+            !clube_valido(m, p.visitante))
+            continue;
+        grupo_do_dia_& g = grupos[p.competicao];
+        g.tipo = tipo;
+        g.contador = p.competicao;
+        g.partidas.push_back(static_cast<std::int32_t>(i));
+        if (clube_humano(m, p.mandante) || clube_humano(m, p.visitante)) g.humano = true;
+    }
+    std::vector<grupo_do_dia_> lista;
+    lista.reserve(grupos.size());
+    for (auto& [chave, g] : grupos) lista.push_back(std::move(g));
+    return lista;
+}
+
+void inicia_dia(Mundo& m) {
+    novo_grupo(m);
+    m.arquivo.grupos_encerrados.clear();
+}
+
+std::string titulo_grupo(const Mundo& m, const grupo_do_dia_& g) {
+    if (g.tipo == tipo_amistoso) return "Amistosos";
+    if (g.tipo == tipo_liga) {
+        std::string pais;
+        if (g.contador >= 0 && static_cast<std::size_t>(g.contador) < m.paises.size())
+            pais = std::string(nome_pais(m.paises[static_cast<std::size_t>(g.contador)].pais));
+        return "Campeonato " + pais + " - " + std::to_string(m.estado.turno_liga) + "º turno - " +
+               std::to_string(m.estado.rodada_liga) + "ª rodada";
+    }
+    return {};
+}
+
+std::int32_t inicia_grupo(Mundo& m, const grupo_do_dia_& g) {
+    novo_grupo(m);
+    for (const std::int32_t indice : g.partidas) {
+        if (indice < 0 || static_cast<std::size_t>(indice) >= m.partidas.size()) continue;
+        const partida_ p = m.partidas[static_cast<std::size_t>(indice)];
+        if (!clube_valido(m, p.mandante) || !clube_valido(m, p.visitante)) continue;
+        const std::int32_t i = acrescenta_jogo(m, p.mandante, p.visitante, indice, competicao_da_partida(m, p));
+        if (i < 0) continue;
+        jogo_& j = m.jogos[static_cast<std::size_t>(i)];
+        j.local = m.times[static_cast<std::size_t>(p.mandante)].estadio.utf8();
+        const bilheteria_ b = bilheteria_partida(m, p);
+        j.publico_setor = b.setores;
+        j.publico = b.total;
+        j.renda = b.renda;
+        // Twelve referees a day for up to forty matches: the list starts again after the twelfth.
+        j.arbitro = m.estado.arbitros_dia[static_cast<std::size_t>((i - 1) % 12)];
+    }
+    for (std::size_t i = 1; i < m.jogos.size(); ++i) {
+        m.jogos[i].reserva = m.Random(3);
+        m.jogos[i].ultimo_passo = m.Random(4);
+    }
+    return static_cast<std::int32_t>(m.jogos.size()) - 1;
+}
+
+std::int32_t minuto_exibido(std::int32_t s) {
+    if (s == 1) return 1;
+    return s <= passo_intervalo ? arredonda32(s / 2.0) : arredonda32((s - passo_intervalo) / 2.0);
+}
+
+std::int32_t intervalo_passo_ms(std::int32_t escolha, bool humano) {
+    static constexpr std::array<std::int32_t, 7> com_humano{3000, 2000, 1500, 600, 300, 100, 50};
+    static constexpr std::array<std::int32_t, 7> sem_humano{3000, 2000, 1500, 600, 300, 50, 5};
+    if (escolha < 0 || escolha > 6) return 600;
+    return humano ? com_humano[static_cast<std::size_t>(escolha)] : sem_humano[static_cast<std::size_t>(escolha)];
+}
+
+marco_relogio passo_relogio(Mundo& m, const grupo_do_dia_& g, relogio_rodada_& r) {
+    m.fluxo_rapido = false;
+    if (m.jogos.size() <= 1) {
+        encerra_grupo(m, dados_do_grupo(m, g));
+        r = {};
+        return marco_relogio::fim;
+    }
+    if (r.passo <= 0) {
+        r = {};
+        inicia_partidas(m);
+    }
+    r.passo += 1;
+    if (r.passo == 1) r.tempo = 1;
+    r.primeiro_evento = m.eventos_do_dia.size();
+    passo_grupo(m, r.passo, true);
+    r.fim_evento = m.eventos_do_dia.size();
+    observador_partida& obs = observador_do_dia(m);
+    if (r.passo > ultimo_passo_normal)
+        for (std::size_t i = 1; i < m.jogos.size(); ++i)
+            if (m.jogos[i].ultimo_passo == r.passo) obs.fim_partida(m, static_cast<std::int32_t>(i));
+    if (r.passo == passo_intervalo) {
+        obs.som(som_intervalo);
+        obs.intervalo(m);
+        r.tempo = 2;
+        return marco_relogio::intervalo;
+    }
+    if (r.passo == ultimo_passo_normal) return marco_relogio::acrescimos;
+    if (r.passo >= passos_partida) {
+        encerra_grupo(m, dados_do_grupo(m, g));
+        r.passo = 0;
+        return marco_relogio::fim;
+    }
+    return marco_relogio::jogo;
+}
+
+void fluxo_rapido(Mundo& m, const grupo_do_dia_& g) {
+    const modo_rapido_ modo(m);
+    inicia_grupo(m, g);
+    inicia_partidas(m);
+    for (std::int32_t relogio = 1; relogio <= passos_partida; ++relogio) passo_grupo(m, relogio, false);
+    encerra_grupo(m, dados_do_grupo(m, g));
+}
+
+void encerra_dia(Mundo& m) {
+    if (m.estado.tipo_dia != tipo_liga) return;
+    if (avanca_rodada_liga(m)) {
+        // Each division's top scorer, before the tables pay and register the league's end.
+        for (const pais_& p : m.paises)
+            for (std::int32_t d = 1; d <= p.num_divisoes && d <= max_divisoes; ++d)
+                premia_artilheiro(m, tipo_liga, p.pais, d);
+    }
+    atualiza_tabelas(m);
+}
+
+std::int32_t joga_dia_rapido(Mundo& m) {
+    inicia_dia(m);
+    std::int32_t n = 0;
+    for (const grupo_do_dia_& g : grupos_do_dia(m)) {
+        fluxo_rapido(m, g);
+        n += static_cast<std::int32_t>(m.jogos.size()) - 1;
+    }
+    encerra_dia(m);
+    return n;
+}
+
+bool humano_no_dia(const Mundo& m, std::int32_t tipo) {
+    if (tipo == tipo_liga) {
+        for (std::int32_t h = 0; h < m.estado.num_humanos && h < max_humanos; ++h)
+            if (m.estado.tecnicos_humanos[h] >= 0) return true;
+        return false;
+    }
+    if (tipo == tipo_amistoso) {
+        const double data = m.calendario.data(m.estado.dia_atual);
+        for (const partida_& p : m.partidas)
+            if (p.tipo == tipo_amistoso && p.data == data && !p.jogada &&
+                (clube_humano(m, p.mandante) || clube_humano(m, p.visitante)))
+                return true;
+    }
+    return false;
+}
+
+avanco_dia_ avanca_dia(Mundo& m) {
+    avanco_dia_ r;
+    std::int32_t tipo = tipo_livre;
+    for (std::int32_t volta = 0; volta <= dias_calendario; ++volta) {
+        const std::int32_t antes = m.estado.dia_atual;
+        const std::int32_t dia = proximo_dia_jogo(m);
+        tipo = dia == antes ? tipo_livre : m.calendario.tipo(dia);
+        if (tipo <= 999) break;
+        if (tipo == tipo_descanso)
+            for (jogador_& j : m.jogadores) j.energia = 100;
+    }
+    if (tipo < 0) tipo = tipo_livre;
+    r.humano_no_dia = tipo >= 0 && humano_no_dia(m, tipo);
+    r.tipo = tipo;
+    m.estado.tipo_dia = tipo;
+    for (jogador_& j : m.jogadores) {
+        j.escalado = 0;
+        j.valor_partida = 0;
+        j.gols_partida = 0;
+    }
+    m.escalacoes.clear();
+    m.jogos.clear();
+    sorteia_arbitros(m);
+    if (tipo == tipo_livre) {
+        r.tela = proxima_tela::fim_temporada;
+        return r;
+    }
+    if (r.humano_no_dia) {
+        r.tela = proxima_tela::principal;
+        return r;
+    }
+    prepara_dia(m);
+    r.tela = proxima_tela::rodada;
+    return r;
+}
