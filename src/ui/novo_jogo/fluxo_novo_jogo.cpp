@@ -5,6 +5,7 @@
 #include "novo_jogo/tela_escolha_time.h"
 #include "novo_jogo/tela_opcoes_novo_jogo.h"
 #include "novo_jogo/tela_primeiro_dia.h"
+#include "rodada/fluxo_rodada.h"
 #include "setup/sessao.h"
 
 #include <QApplication>
@@ -35,6 +36,10 @@ janela_inicializacao* fluxo_novo_jogo::janela_construcao() const {
 }
 tela_primeiro_dia* fluxo_novo_jogo::tela_dia() const {
     return primeiro_dia_;
+}
+
+fluxo_rodada* fluxo_novo_jogo::rodada() const {
+    return rodada_;
 }
 
 void fluxo_novo_jogo::inicia() {
@@ -73,14 +78,34 @@ void fluxo_novo_jogo::constroi(const config_novo_jogo_& cfg) {
 }
 
 void fluxo_novo_jogo::construido() {
-    primeiro_dia_ = new tela_primeiro_dia(sessao_);
-    connect(primeiro_dia_, &tela_primeiro_dia::fechada, this, &fluxo_novo_jogo::encerra);
-    primeiro_dia_->show();
+    mostra_dia(true);
     if (construcao_) {
         construcao_->hide();
         construcao_->deleteLater();
     }
     if (escolha_) escolha_->hide();
+}
+
+void fluxo_novo_jogo::mostra_dia(bool primeiro) {
+    primeiro_dia_ = new tela_primeiro_dia(sessao_, nullptr, primeiro);
+    connect(primeiro_dia_, &tela_primeiro_dia::fechada, this, &fluxo_novo_jogo::encerra);
+    connect(primeiro_dia_, &tela_primeiro_dia::jogar_rodada, this, &fluxo_novo_jogo::joga_rodada);
+    primeiro_dia_->show();
+}
+
+// The day is played (live or quick, then the results); "Continuar >>" brings the window of the next day.
+void fluxo_novo_jogo::joga_rodada() {
+    if (rodada_ || !primeiro_dia_) return;
+    primeiro_dia_->hide();
+    primeiro_dia_->deleteLater();
+    primeiro_dia_ = nullptr;
+    rodada_ = new fluxo_rodada(sessao_, this);
+    connect(rodada_, &fluxo_rodada::dia_encerrado, this, [this] {
+        rodada_->deleteLater();
+        rodada_ = nullptr;
+        mostra_dia(false);
+    });
+    rodada_->inicia();
 }
 
 void fluxo_novo_jogo::falhou(const QString& mensagem) {

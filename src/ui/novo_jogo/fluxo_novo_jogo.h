@@ -14,6 +14,7 @@ class tela_campeonato_personalizado;
 class tela_escolha_time;
 class tela_opcoes_novo_jogo;
 class tela_primeiro_dia;
+class fluxo_rodada;
 
 class fluxo_novo_jogo : public QObject {
     Q_OBJECT
@@ -29,6 +30,7 @@ class fluxo_novo_jogo : public QObject {
     tela_escolha_time* tela_escolha() const;
     janela_inicializacao* janela_construcao() const;
     tela_primeiro_dia* tela_dia() const;
+    fluxo_rodada* rodada() const;
     bool terminado() const { return terminado_; }
 
   signals:
@@ -39,6 +41,8 @@ class fluxo_novo_jogo : public QObject {
     void abre_escolha(const config_novo_jogo_& cfg);
     void constroi(const config_novo_jogo_& cfg);
     void construido();
+    void mostra_dia(bool primeiro);
+    void joga_rodada();
     void falhou(const QString& mensagem);
     void encerra();
     void fecha_telas();
@@ -49,6 +53,7 @@ class fluxo_novo_jogo : public QObject {
     QPointer<tela_escolha_time> escolha_;
     QPointer<janela_inicializacao> construcao_;
     QPointer<tela_primeiro_dia> primeiro_dia_;
+    QPointer<fluxo_rodada> rodada_;
     bool terminado_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "novo_jogo/tela_primeiro_dia.h"
 
 #include "database/imagens_clube.h"
+#include "match/rodada.h"
 #include "season/competicoes.h"
 #include "season/temporada_nova.h"
 #include "season/tipos_competicao.h"
@@ -61,7 +62,8 @@ QString tela_primeiro_dia::descricao_tipo(std::int32_t tipo) {
     }
 }
 
-tela_primeiro_dia::tela_primeiro_dia(sessao& s, QWidget* pai) : tela_fundo(s.recursos, pai), sessao_(s) {
+tela_primeiro_dia::tela_primeiro_dia(sessao& s, QWidget* pai, bool primeiro)
+    : tela_fundo(s.recursos, pai), sessao_(s) {
     setObjectName(QStringLiteral("tela_primeiro_dia"));
     setWindowTitle(QStringLiteral("Quintavo 2015"));
     const Mundo& m = sessao_.mundo;
@@ -74,7 +76,8 @@ tela_primeiro_dia::tela_primeiro_dia(sessao& s, QWidget* pai) : tela_fundo(s.rec
     dia_ = new QLabel(this);
     dia_->setObjectName(QStringLiteral("rotulo_dia"));
     dia_->setStyleSheet(QStringLiteral("font-size: 12pt; font-weight: bold;"));
-    dia_->setText(QStringLiteral("Primeiro dia de jogo: %1, %2 — %3")
+    dia_->setText((primeiro ? QStringLiteral("Primeiro dia de jogo: %1, %2 — %3")
+                            : QStringLiteral("Próximo dia de jogo: %1, %2 — %3"))
                       .arg(texto_qt(nome_dia_semana(dia_semana(data))), texto_qt(data_curta(data)),
                            descricao_tipo(e.tipo_dia)));
 
@@ -121,6 +124,10 @@ tela_primeiro_dia::tela_primeiro_dia(sessao& s, QWidget* pai) : tela_fundo(s.rec
     auto* nota = new QLabel(QStringLiteral("A tela principal do técnico chega numa próxima versão do jogo. "
                                            "Ao fechar esta janela você volta ao início."),
                             this);
+    jogar_ = new QPushButton(QStringLiteral("Jogar rodada >>"), this);
+    jogar_->setObjectName(QStringLiteral("jogar_rodada"));
+    jogar_->setEnabled(tipo_jogavel(e.tipo_dia));
+    connect(jogar_, &QPushButton::clicked, this, &tela_primeiro_dia::jogar_rodada);
     nota->setProperty("nota", true);
     nota->setWordWrap(true);
 
@@ -130,6 +137,7 @@ tela_primeiro_dia::tela_primeiro_dia(sessao& s, QWidget* pai) : tela_fundo(s.rec
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(nota, 1);
     botoes->addWidget(fechar);
+    botoes->addWidget(jogar_);
 
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(18, 12, 18, 14);

@@ -9,20 +9,25 @@
 struct sessao;
 class QTableWidget;
 class QLabel;
+class QPushButton;
 
 class tela_primeiro_dia : public tela_fundo {
     Q_OBJECT
   public:
-    explicit tela_primeiro_dia(sessao& s, QWidget* pai = nullptr);
+    // `primeiro`: the season's first playing day (otherwise the next day of the season).
+    explicit tela_primeiro_dia(sessao& s, QWidget* pai = nullptr, bool primeiro = true);
 
     QTableWidget* tabela() const { return tabela_; }
     QLabel* rotulo_dia() const { return dia_; }
+    QPushButton* botao_jogar() const { return jogar_; }
 
     // What a calendar kind plays ("Campeonato nacional", ...).
     static QString descricao_tipo(std::int32_t tipo);
 
   signals:
     void fechada();
+    // "Jogar rodada": the day is to be played.
+    void jogar_rodada();
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -31,5 +36,6 @@ class tela_primeiro_dia : public tela_fundo {
     sessao& sessao_;
     QTableWidget* tabela_ = nullptr;
     QLabel* dia_ = nullptr;
+    QPushButton* jogar_ = nullptr;
     bool fechada_ = false;
 };

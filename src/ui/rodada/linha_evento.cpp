@@ -1,0 +1,77 @@
+#include "rodada/linha_evento.h"
+
+#include "match/jogo.h"
+#include "match/rodada.h"
+#include "match/tema_partida.h"
+#include "world/mundo.h"
+
+QString texto_evento(const Mundo& m, const evento_& e) {
+    if (e.tipo == evento_substituicao || e.tipo == evento_substituicao_lesao)
+        return QStringLiteral("(%1) %2").arg(nome_jogador_qt(m, e.jogador), nome_jogador_qt(m, e.extra));
+    QString t = nome_jogador_qt(m, e.jogador);
+    switch (e.tipo) {
+    case evento_gol_contra:
+        t += QStringLiteral(" (contra)");
+        break;
+    case evento_gol_falta:
+        t += QStringLiteral(" (de falta)");
+        break;
+    case evento_gol_penalti:
+        t += QStringLiteral(" (de penalti)");
+        break;
+    case evento_penalti_perdido:
+        t += QStringLiteral(" (perdeu penalti)");
+        break;
+    default:
+        break;
+    }
+    return t;
+}
+
+QString cor_evento(const evento_& e) {
+    switch (e.tipo) {
+    case evento_gol:
+    case evento_gol_falta:
+    case evento_gol_penalti:
+    case evento_substituicao:
+        return QStringLiteral("clwhite");
+    case evento_lesao:
+    case evento_substituicao_lesao:
+        return QStringLiteral("clred");
+    case evento_cartao:
+        return e.extra == cartao_amarelo ? QStringLiteral("clyellow") : QStringLiteral("clred");
+    default:
+        return QStringLiteral("#DFDF00");
+    }
+}
+
+QString linha_evento(const Mundo& m, const evento_& e, bool negrito) {
+    QString texto = texto_evento(m, e).toHtmlEscaped();
+    return QStringLiteral("<font color=\"%1\"  size=\"11\" face=\"Arial\"><shad>%2%3 %4'</shad></font>")
+        .arg(cor_evento(e), negrito ? QStringLiteral("<b>") : QString(), texto)
+        .arg(minuto_exibido(e.passo));
+}
+
+QString icone_evento(const evento_& e) {
+    switch (e.tipo) {
+    case evento_gol:
+    case evento_gol_falta:
+    case evento_gol_penalti:
+        return QStringLiteral("i_gol");
+    case evento_gol_contra:
+    case evento_penalti_perdido:
+        return QStringLiteral("i_golv");
+    case evento_cartao:
+        if (e.extra == cartao_amarelo) return QStringLiteral("i_ca");
+        if (e.extra == cartao_vermelho) return QStringLiteral("i_cv");
+        if (e.extra == cartao_segundo_amarelo) return QStringLiteral("i_cacv");
+        return {};
+    case evento_lesao:
+        return QStringLiteral("i_ct");
+    case evento_substituicao:
+    case evento_substituicao_lesao:
+        return QStringLiteral("i_sub");
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// How the live match screens write a match event: the event's text and its
+// line in the program's HTML dialect, and the name of its icon in the game folder's img/.
+#include <QString>
+#include <cstdint>
+
+struct Mundo;
+struct evento_;
+
+// "(player off) player on" for substitutions; the player's name otherwise, with " (contra)",
+// " (de falta)", " (de penalti)" or " (perdeu penalti)" for own goals, free-kick goals and penalties.
+QString texto_evento(const Mundo& m, const evento_& e);
+
+// Colour of the event's line: "clwhite", "clyellow", "clred" or "#DFDF00".
+QString cor_evento(const evento_& e);
+
+// The event's line: FONT with its colour, size 11 and Arial around SHAD, bold when `negrito`, the text,
+// a space and the minute with an apostrophe.
+QString linha_evento(const Mundo& m, const evento_& e, bool negrito);
+
+// "i_gol", "i_golv", "i_ca", "i_cv", "i_cacv", "i_ct", "i_sub"; empty for an event without an icon.
+QString icone_evento(const evento_& e);

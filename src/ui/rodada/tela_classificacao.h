@@ -1,0 +1,34 @@
+#pragma once
+// "Classificação": the league tables of every country in play, one grid per division (position, club,
+// points, "J", "V", "E", "D", "GP", "GC", "SG") in the game's table order. A position number is shown
+// only for the first of clubs level on points, wins, goal difference and goals for.
+#include "match/tema_partida.h"
+
+#include <cstdint>
+#include <filesystem>
+
+struct Mundo;
+class QComboBox;
+class QTabWidget;
+class grade_ordenavel;
+
+class tela_classificacao : public janela_partida {
+    Q_OBJECT
+  public:
+    tela_classificacao(const Mundo& m, const recursos_jogo& recursos, std::filesystem::path pasta,
+                       QWidget* pai = nullptr);
+
+    QComboBox* paises() const { return paises_; }
+    QTabWidget* divisoes() const { return divisoes_; }
+    // The grid of division d (1..) of the country shown.
+    grade_ordenavel* grade(std::int32_t d) const;
+
+    // Shows the tables of entry `indice` of the countries in play.
+    void mostra_pais(std::int32_t indice);
+
+  private:
+    const Mundo& m_;
+    std::filesystem::path pasta_;
+    QComboBox* paises_ = nullptr;
+    QTabWidget* divisoes_ = nullptr;
+};

@@ -1,0 +1,235 @@
+#include "rodada/tela_resultados.h"
+
+#include "database/imagens_clube.h"
+#include "match/tema_partida.h"
+#include "rodada/linha_evento.h"
+#include "rodada/tela_classificacao.h"
+#include "season/temporada_nova.h"
+#include "widgets/grade_ordenavel.h"
+#include "widgets/rotulo_html.h"
+#include "world/data.h"
+#include "world/indice.h"
+#include "world/mundo.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+enum coluna { col_mandante, col_placar, col_visitante, col_indice, num_colunas };
+
+std::vector<coluna_grade> colunas_resultados() {
+    coluna_grade casa;
+    casa.nome = QStringLiteral("mandante");
+    casa.titulo = QStringLiteral("Mandante");
+    casa.alinhamento = Qt::AlignRight | Qt::AlignVCenter;
+    casa.largura = 190;
+    casa.ordenavel = false;
+    coluna_grade placar;
+    placar.nome = QStringLiteral("placar");
+    placar.titulo = QStringLiteral("Placar");
+    placar.alinhamento = Qt::AlignCenter;
+    placar.largura = 64;
+    placar.ordenavel = false;
+    coluna_grade fora;
+    fora.nome = QStringLiteral("visitante");
+    fora.titulo = QStringLiteral("Visitante");
+    fora.largura = 190;
+    fora.ordenavel = false;
+    coluna_grade indice;
+    indice.nome = QStringLiteral("tid");
+    indice.titulo = QString();
+    indice.oculta = true;
+    return {casa, placar, fora, indice};
+}
+
+} // namespace
+
+tela_resultados::tela_resultados(Mundo& m, const recursos_jogo& recursos, std::filesystem::path pasta,
+                                 QWidget* pai)
+    : tela_fundo(recursos, pai), m_(m), pasta_(std::move(pasta)), recursos_r_(recursos) {
+    setObjectName(QStringLiteral("tela_resultados"));
+    setWindowTitle(QStringLiteral("Resultados"));
+    setStyleSheet(folha_estilo_partida());
+
+    const double data = data_do_dia(m);
+    auto* titulo = rotulo_titulo(QStringLiteral("Resultados"), this);
+    auto* dia = rotulo_subtitulo(texto_qt(nome_dia_semana(dia_semana(data))) + QStringLiteral(", ") +
+                                     texto_qt(data_curta(data)),
+                                 this);
+
+    resultados_ = new grade_ordenavel(colunas_resultados(), this);
+    resultados_->setObjectName(QStringLiteral("resultados"));
+    resultados_->setIconSize(QSize(18, 18));
+    resultados_->verticalHeader()->setDefaultSectionSize(22);
+    modelo_grade* mod = resultados_->modelo();
+    std::vector<std::vector<celula_grade>> linhas;
+    std::vector<int> cabecalhos;
+    std::int32_t primeira = -1;
+    const auto& arq = m.arquivo;
+    for (const grupo_encerrado_& g : arq.grupos_encerrados) {
+        std::vector<celula_grade> cab(num_colunas);
+        cab[col_placar].texto = texto_qt(g.titulo);
+        cab[col_indice].texto = QStringLiteral("-1");
+        cabecalhos.push_back(static_cast<int>(linhas.size()));
+        linhas.push_back(std::move(cab));
+        for (std::size_t i = g.primeira; i < g.fim && i < arq.partidas_arquivadas.size(); ++i) {
+            const partida_arquivada_& p = arq.partidas_arquivadas[i];
+            std::vector<celula_grade> cel(num_colunas);
+            cel[col_mandante].texto = nome_clube_qt(m, p.mandante);
+            cel[col_visitante].texto = nome_clube_qt(m, p.visitante);
+            for (auto [col, clube] :
+                 {std::pair{col_mandante, p.mandante}, std::pair{col_visitante, p.visitante}}) {
+                const auto arquivo = escudo_clube(m, clube, pasta_);
+                if (!arquivo.empty()) cel[col].icone = icone_escudo(arquivo).pixmap(18, 18);
+                cel[col].negrito =
+                    indice_valido(m.times, clube) && m.times[static_cast<std::size_t>(clube)].humano;
+            }
+            QString placar = QStringLiteral("%1 x %2").arg(p.gols_mandante).arg(p.gols_visitante);
+            if (p.disputa_penaltis)
+                placar += QStringLiteral(" (%1-%2)").arg(p.penaltis_mandante).arg(p.penaltis_visitante);
+            cel[col_placar].texto = placar;
+            cel[col_placar].negrito = true;
+            cel[col_indice].texto = QString::number(i);
+            if (primeira < 0) primeira = static_cast<std::int32_t>(i);
+            linhas.push_back(std::move(cel));
+        }
+    }
+    mod->define_linhas(std::move(linhas));
+    mod->define_cores_alternadas(QColor(0xF4, 0xF7, 0xEE), QColor(0xE2, 0xEB, 0xD9));
+    for (int r : cabecalhos) {
+        mod->define_cor_linha(r, QColor(0x24, 0x5B, 0x2D), QColor(0xFF, 0xE3, 0x6B));
+        resultados_->setSpan(r, 0, 1, 3);
+    }
+    resultados_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    connect(resultados_, &grade_ordenavel::linha_escolhida, this, [this](int linha) {
+        const celula_grade* c = resultados_->modelo()->celula(linha, col_indice);
+        if (c && c->texto.toInt() >= 0) mostra_partida(c->texto.toInt());
+    });
+
+    // The selected match.
+    auto* painel = new QFrame(this);
+    painel->setObjectName(QStringLiteral("painel"));
+    auto* pg = new QGridLayout(painel);
+    for (int t : {1, 2}) {
+        escudo_[t] = new QLabel(painel);
+        escudo_[t]->setAlignment(Qt::AlignCenter);
+        escudo_[t]->setMinimumSize(64, 64);
+        nome_[t] = new QLabel(painel);
+        nome_[t]->setObjectName(QStringLiteral("nome_clube"));
+        nome_[t]->setAlignment(Qt::AlignCenter);
+        nome_[t]->setWordWrap(true);
+        pg->addWidget(escudo_[t], 0, t == 1 ? 0 : 2);
+        pg->addWidget(nome_[t], 1, t == 1 ? 0 : 2);
+    }
+    placar_ = new QLabel(painel);
+    placar_->setObjectName(QStringLiteral("placar"));
+    placar_->setAlignment(Qt::AlignCenter);
+    pg->addWidget(placar_, 0, 1, 2, 1);
+    info_ = new QLabel(painel);
+    info_->setObjectName(QStringLiteral("info_partida"));
+    info_->setAlignment(Qt::AlignCenter);
+    info_->setWordWrap(true);
+    pg->addWidget(info_, 2, 0, 1, 3);
+    eventos_ = new rotulo_html(painel);
+    eventos_->setObjectName(QStringLiteral("eventos"));
+    eventos_->define_fonte_imagens([this](const QString& src) { return icone_jogo(pasta_, src); });
+    auto* rolagem = new QScrollArea(painel);
+    rolagem->setWidget(eventos_);
+    rolagem->setWidgetResizable(true);
+    rolagem->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; } "
+                                          "QScrollArea > QWidget > QWidget { background: transparent; }"));
+    pg->addWidget(rolagem, 3, 0, 1, 3);
+    pg->setRowStretch(3, 1);
+    pg->setColumnStretch(0, 1);
+    pg->setColumnStretch(2, 1);
+
+    classificacao_ = new QPushButton(QStringLiteral("Classificação"), this);
+    classificacao_->setObjectName(QStringLiteral("classificacao"));
+    connect(classificacao_, &QPushButton::clicked, this, &tela_resultados::mostra_classificacao);
+    time_rodada_ = new QPushButton(QStringLiteral("Time da rodada"), this);
+    time_rodada_->setObjectName(QStringLiteral("time_rodada"));
+    time_rodada_->setEnabled(false);
+    time_rodada_->setToolTip(QStringLiteral("Disponível numa próxima versão do jogo."));
+    continuar_ = new QPushButton(QStringLiteral("Continuar >>"), this);
+    continuar_->setObjectName(QStringLiteral("continuar"));
+    continuar_->setDefault(true);
+    connect(continuar_, &QPushButton::clicked, this, [this] {
+        if (avancou_) return;
+        avancou_ = true;
+        continuar_->setEnabled(false);
+        const avanco_dia_ a = avanca_dia(m_);
+        emit continuar(a);
+    });
+
+    auto* meio = new QHBoxLayout;
+    meio->addWidget(resultados_, 3);
+    meio->addSpacing(10);
+    meio->addWidget(painel, 2);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(classificacao_);
+    botoes->addWidget(time_rodada_);
+    botoes->addStretch(1);
+    botoes->addWidget(continuar_);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(titulo);
+    topo->addStretch(1);
+    topo->addWidget(dia);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(16, 12, 16, 12);
+    l->addLayout(topo);
+    l->addLayout(meio, 1);
+    l->addLayout(botoes);
+    resize(1000, 640);
+
+    if (primeira >= 0) {
+        resultados_->selectRow(1);
+        mostra_partida(primeira);
+    } else {
+        placar_->setText(QStringLiteral("—"));
+        info_->setText(QStringLiteral("Nenhum jogo neste dia."));
+    }
+}
+
+void tela_resultados::mostra_partida(std::int32_t partida) {
+    const auto& arq = m_.arquivo;
+    if (!indice_valido(arq.partidas_arquivadas, partida)) return;
+    const partida_arquivada_& p = arq.partidas_arquivadas[static_cast<std::size_t>(partida)];
+    const std::int32_t clubes[3] = {-1, p.mandante, p.visitante};
+    for (int t : {1, 2}) {
+        escudo_[t]->setPixmap(escudo_partida(m_, clubes[t], pasta_, 64));
+        nome_[t]->setText(nome_clube_qt(m_, clubes[t]));
+    }
+    QString placar = QStringLiteral("%1 x %2").arg(p.gols_mandante).arg(p.gols_visitante);
+    if (p.disputa_penaltis)
+        placar += QStringLiteral("\n(pên. %1 x %2)").arg(p.penaltis_mandante).arg(p.penaltis_visitante);
+    placar_->setText(placar);
+    QString info = QStringLiteral("Público: %L1   Renda: $%L2").arg(p.publico).arg(p.renda);
+    if (indice_valido(m_.times, p.mandante)) {
+        const std::string estadio = m_.times[static_cast<std::size_t>(p.mandante)].estadio.utf8();
+        if (!estadio.empty())
+            info = QStringLiteral("Estádio: ") + texto_qt(estadio) + QStringLiteral("\n") + info;
+    }
+    info_->setText(info);
+    QString html;
+    for (const evento_& ev : arq.eventos_arquivados) {
+        if (ev.jogo != partida) continue;
+        if (!html.isEmpty()) html += QStringLiteral("<br>");
+        const QString icone = icone_evento(ev);
+        if (!icone.isEmpty()) html += QStringLiteral("<img src=\"%1\"> ").arg(icone);
+        html += linha_evento(m_, ev, m_.estado.opnegrito && ev.clube == p.mandante);
+    }
+    if (html.isEmpty()) html = QStringLiteral("<font color=\"#C8D8C0\">Nenhum lance registrado.</font>");
+    eventos_->define_texto(html);
+}
+
+void tela_resultados::mostra_classificacao() {
+    tela_classificacao t(m_, recursos_r_, pasta_, this);
+    if (ao_abrir_) ao_abrir_(t);
+    t.exec();
+}

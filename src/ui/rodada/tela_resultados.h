@@ -1,0 +1,60 @@
+#pragma once
+// The results screen at the end of a match day: the day's results group by group, the panel of the
+// selected match (crests, score, venue, crowd and income, its events), "Classificação" with the league
+// tables, "Time da rodada" (disabled until the award screens exist) and "Continuar >>", which runs
+// `avanca_dia` and reports where the game goes next.
+#include "match/rodada.h"
+#include "novo_jogo/tema_novo_jogo.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+struct Mundo;
+class QLabel;
+class QPushButton;
+class grade_ordenavel;
+class rotulo_html;
+class tela_classificacao;
+
+class tela_resultados : public tela_fundo {
+    Q_OBJECT
+  public:
+    tela_resultados(Mundo& m, const recursos_jogo& recursos, std::filesystem::path pasta,
+                    QWidget* pai = nullptr);
+
+    grade_ordenavel* resultados() const { return resultados_; }
+    QPushButton* botao_classificacao() const { return classificacao_; }
+    QPushButton* botao_time_rodada() const { return time_rodada_; }
+    QPushButton* botao_continuar() const { return continuar_; }
+    QLabel* placar_painel() const { return placar_; }
+    rotulo_html* eventos_painel() const { return eventos_; }
+
+    // Shows archived match `partida` in the panel.
+    void mostra_partida(std::int32_t partida);
+    // "Classificação", modal.
+    void mostra_classificacao();
+    void define_ao_abrir_classificacao(std::function<void(tela_classificacao&)> f) {
+        ao_abrir_ = std::move(f);
+    }
+
+  signals:
+    // "Continuar >>" ran `avanca_dia`.
+    void continuar(const avanco_dia_& avanco);
+
+  private:
+    Mundo& m_;
+    std::filesystem::path pasta_;
+    const recursos_jogo& recursos_r_;
+    grade_ordenavel* resultados_ = nullptr;
+    QLabel* escudo_[3]{};
+    QLabel* nome_[3]{};
+    QLabel* placar_ = nullptr;
+    QLabel* info_ = nullptr;
+    rotulo_html* eventos_ = nullptr;
+    QPushButton* classificacao_ = nullptr;
+    QPushButton* time_rodada_ = nullptr;
+    QPushButton* continuar_ = nullptr;
+    std::function<void(tela_classificacao&)> ao_abrir_;
+    bool avancou_ = false;
+};
