@@ -1,0 +1,76 @@
+#include "match/decisoes_qt.h"
+
+#include "match/dialogo_lesao.h"
+#include "match/observador.h"
+#include "match/tela_disputa_penaltis.h"
+#include "match/tela_ordem_penaltis.h"
+#include "match/tela_penalti.h"
+#include "world/mundo.h"
+
+#include <QWidget>
+
+decisoes_qt::decisoes_qt(const recursos_jogo& recursos, std::filesystem::path pasta, QWidget* pai)
+    : recursos_(recursos), pasta_(std::move(pasta)), pai_(pai) {}
+
+decisoes_qt::~decisoes_qt() {
+    fecha_penalti();
+}
+
+tela_penalti* decisoes_qt::penalti_aberto() const {
+    return penalti_.data();
+}
+
+void decisoes_qt::fecha_penalti() {
+    delete penalti_.data();
+}
+
+void decisoes_qt::avisa(QWidget& tela) {
+    if (ao_abrir_) ao_abrir_(tela);
+}
+
+std::int32_t decisoes_qt::substituto_lesao(const Mundo& m, const pedido_lesao_& p) {
+    fecha_penalti();
+    dialogo_lesao dialogo(m, p, recursos_, pasta_, pai_);
+    avisa(dialogo);
+    dialogo.exec();
+    return dialogo.escolhido();
+}
+
+std::int32_t decisoes_qt::batedor_penalti(const Mundo& m, const pedido_batedor_& p) {
+    fecha_penalti();
+    // Nobody on the pitch to choose: the screen could never be completed.
+    if (p.candidatos.empty()) return decisoes_computador::batedor_penalti(m, p);
+    penalti_ = new tela_penalti(m, p, recursos_, pasta_, pai_);
+    avisa(*penalti_);
+    return penalti_->escolhe();
+}
+
+void decisoes_qt::mostra_penalti(const Mundo& m, const lance_penalti_& l) {
+    // The kick of the taker just chosen is shown on the screen he was chosen on.
+    const bool mesmo_lance = penalti_ && !penalti_->em_escolha() && !l.contra_humano &&
+                             penalti_->jogo() == l.jogo && penalti_->equipe() == l.equipe;
+    if (!mesmo_lance) {
+        fecha_penalti();
+        penalti_ = new tela_penalti(m, l, recursos_, pasta_, pai_);
+        avisa(*penalti_);
+    }
+    penalti_->mostra(m, l, ritmo_, [&m](std::string_view alias) {
+        if (m.observador) m.observador->som(alias);
+    });
+    fecha_penalti();
+}
+
+std::vector<std::int32_t> decisoes_qt::ordem_penaltis(const Mundo& m, const pedido_ordem_penaltis_& p) {
+    fecha_penalti();
+    tela_ordem_penaltis tela(m, p, recursos_, pasta_, pai_);
+    avisa(tela);
+    tela.exec();
+    return tela.ordem();
+}
+
+void decisoes_qt::mostra_disputa(const Mundo& m, const disputa_penaltis_& d) {
+    fecha_penalti();
+    tela_disputa_penaltis tela(m, d, recursos_, pasta_, pai_);
+    avisa(tela);
+    tela.mostra(ritmo_);
+}

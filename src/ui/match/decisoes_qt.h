@@ -1,0 +1,55 @@
+#pragma once
+// The person's answers to the match's questions, with the game's modal screens: the injury dialog, the
+// penalty screen (taker's choice and the kick shown) and the shootout screens (takers' order and the
+// shootout shown). Questions whose screens the game does not have yet get the computer's answers.
+//
+// The core decides every outcome before it asks a screen to show it; these screens only show and collect
+// the person's choice. Sounds go through the world's observer (`Mundo::observador`), which plays them when
+// the game's sound option is on: the core asks for the opening sounds, the penalty screen for the sound
+// of its outcome line as that line appears.
+#include "match/decisoes.h"
+
+#include <QPointer>
+#include <filesystem>
+#include <functional>
+
+struct recursos_jogo;
+class QWidget;
+class tela_penalti;
+
+class decisoes_qt : public decisoes_computador {
+  public:
+    // `pai` owns the dialogs' windows (they are centred on it); `pasta` is the game folder (crests, icons).
+    decisoes_qt(const recursos_jogo& recursos, std::filesystem::path pasta, QWidget* pai = nullptr);
+    ~decisoes_qt() override;
+    decisoes_qt(const decisoes_qt&) = delete;
+    decisoes_qt& operator=(const decisoes_qt&) = delete;
+
+    // The screens' pauses are multiplied by this (1: the game's own; 0: none, for tests).
+    void define_ritmo(double ritmo) { ritmo_ = ritmo; }
+    double ritmo() const { return ritmo_; }
+
+    // Called with each screen just before it waits for the person or starts showing (tests drive and
+    // photograph the screens through it).
+    void define_ao_abrir(std::function<void(QWidget&)> f) { ao_abrir_ = std::move(f); }
+
+    std::int32_t substituto_lesao(const Mundo& m, const pedido_lesao_& p) override;
+    std::int32_t batedor_penalti(const Mundo& m, const pedido_batedor_& p) override;
+    void mostra_penalti(const Mundo& m, const lance_penalti_& l) override;
+    std::vector<std::int32_t> ordem_penaltis(const Mundo& m, const pedido_ordem_penaltis_& p) override;
+    void mostra_disputa(const Mundo& m, const disputa_penaltis_& d) override;
+
+    // The penalty screen left open between the taker's choice and the kick, if any.
+    tela_penalti* penalti_aberto() const;
+
+  private:
+    void fecha_penalti();
+    void avisa(QWidget& tela);
+
+    const recursos_jogo& recursos_;
+    std::filesystem::path pasta_;
+    QPointer<QWidget> pai_;
+    double ritmo_ = 1.0;
+    QPointer<tela_penalti> penalti_;
+    std::function<void(QWidget&)> ao_abrir_;
+};
