@@ -31,9 +31,9 @@ template <class V> double bytes_de(const V& v) {
 double bytes_arquivo(const Mundo& m) {
     const arquivos_partidas_& a = m.arquivo;
     return bytes_de(a.partidas_arquivadas) + bytes_de(a.eventos_arquivados) + bytes_de(a.confrontos) +
-           bytes_de(a.gols_por_competicao) + bytes_de(a.jogos_por_competicao) + bytes_de(a.estatisticas_temporada) +
-           bytes_de(a.atuacoes) + bytes_de(a.atuacoes_substituidos) + bytes_de(a.notas_competicao) +
-           bytes_de(a.times_rodada);
+           bytes_de(a.gols_por_competicao) + bytes_de(a.jogos_por_competicao) +
+           bytes_de(a.estatisticas_temporada) + bytes_de(a.atuacoes) + bytes_de(a.atuacoes_substituidos) +
+           bytes_de(a.notas_competicao) + bytes_de(a.times_rodada);
 }
 
 // A new game of Brazil alone or every offered country, every club run by the computer coach, standing on
@@ -56,7 +56,8 @@ bool novo_mundo(Mundo& m, bool todos, std::string& erro) {
     m = Mundo{};
     m.rng.semeia(2015);
     if (!novo_jogo(cfg, m, erro)) return false;
-    for (time_& t : m.times) t.humano = 0;
+    for (time_& t : m.times)
+        t.humano = 0;
     while (m.estado.tipo_dia != tipo_liga || grupos_do_dia(m).empty())
         if (avanca_dia(m).tela == proxima_tela::fim_temporada) {
             erro = "nenhum dia de liga";
@@ -118,7 +119,8 @@ void BM_passo_relogio_40_jogos(benchmark::State& state) {
     // Today's fixtures and as many of the next round's, whose clubs have line-ups too (a club plays once a
     // round, so each line-up then serves two matches).
     for (std::size_t i = 0; i < m.partidas.size() && g.partidas.size() < 40; ++i)
-        if (m.partidas[i].tipo == tipo_liga && m.partidas[i].data == hoje) g.partidas.push_back(static_cast<std::int32_t>(i));
+        if (m.partidas[i].tipo == tipo_liga && m.partidas[i].data == hoje)
+            g.partidas.push_back(static_cast<std::int32_t>(i));
     for (std::size_t i = 0; i < m.partidas.size() && g.partidas.size() < 40; ++i)
         if (m.partidas[i].tipo == tipo_liga && m.partidas[i].data > hoje && m.partidas[i].rodada == 2)
             g.partidas.push_back(static_cast<std::int32_t>(i));
@@ -142,7 +144,8 @@ void BM_memoria_temporada_brasil(benchmark::State& state) {
         Mundo m;
         std::string erro;
         if (!novo_mundo(m, false, erro)) {
-            state.SkipWithError(("base padrão indisponível em " + pasta_base().string() + ": " + erro).c_str());
+            state.SkipWithError(
+                ("base padrão indisponível em " + pasta_base().string() + ": " + erro).c_str());
             return;
         }
         const double antes = bytes_arquivo(m);

@@ -62,7 +62,8 @@ TEST(EncerraGrupo, FixturaArquivoHistoricoERenda) {
     EXPECT_EQ(a.partidas_arquivadas[0].publico_setor[3], 400);
     EXPECT_EQ(a.partidas_arquivadas[0].titulares_mandante[10], jogador_do(0, 0));
     ASSERT_EQ(a.eventos_arquivados.size(), 3u);
-    for (const evento_& e : a.eventos_arquivados) EXPECT_EQ(e.jogo, 0);
+    for (const evento_& e : a.eventos_arquivados)
+        EXPECT_EQ(e.jogo, 0);
     ASSERT_EQ(a.confrontos.size(), 1u);
     EXPECT_EQ(a.confrontos[0].gols_mandante, 2);
     EXPECT_EQ(a.atuacoes.size(), 22u);
@@ -133,11 +134,16 @@ TEST(RecuperaEnergia, PorIdadeJogoEstrelaEAmistoso) {
         std::int32_t tipo, energia, esperado;
     };
     const caso_ casos[] = {
-        {true, meio_campo, 25, false, tipo_liga, 50, 60},  {true, goleiro, 30, false, tipo_liga, 50, 60},
-        {true, atacante, 56, false, tipo_liga, 50, 100},   {true, goleiro, 50, true, tipo_liga, 40, 61},
-        {false, zagueiro, 25, false, tipo_liga, 50, 100},  {false, zagueiro, 30, false, tipo_liga, 10, 50},
-        {false, lateral, 71, false, tipo_liga, 10, 15},    {false, lateral, 71, true, tipo_liga, 10, 18},
-        {false, lateral, 71, false, tipo_liga, -100, 5},   {true, meio_campo, 25, false, tipo_amistoso, 50, 65},
+        {true, meio_campo, 25, false, tipo_liga, 50, 60},
+        {true, goleiro, 30, false, tipo_liga, 50, 60},
+        {true, atacante, 56, false, tipo_liga, 50, 100},
+        {true, goleiro, 50, true, tipo_liga, 40, 61},
+        {false, zagueiro, 25, false, tipo_liga, 50, 100},
+        {false, zagueiro, 30, false, tipo_liga, 10, 50},
+        {false, lateral, 71, false, tipo_liga, 10, 15},
+        {false, lateral, 71, true, tipo_liga, 10, 18},
+        {false, lateral, 71, false, tipo_liga, -100, 5},
+        {true, meio_campo, 25, false, tipo_amistoso, 50, 65},
     };
     for (const caso_& c : casos) {
         Mundo m = mundo_dois_clubes(5, 60, 60, true);
@@ -209,9 +215,12 @@ TEST(PremiaArtilheiro, MenosJogosPrimeiroEPremio) {
 
 TEST(Notas, PassosEmCampoECartoes) {
     Mundo m = mundo_dois_clubes(9);
-    m.eventos_do_dia = {{evento_substituicao, 0, 3, 4, 100, 1},  {evento_substituicao, 0, 5, 6, 160, 1},
-                        {evento_substituicao, 0, 8, 9, 50, 1},   {evento_substituicao, 0, 9, 10, 120, 1},
-                        {evento_cartao, 0, 2, cartao_amarelo, 10, 1}, {evento_cartao, 0, 2, cartao_segundo_amarelo, 40, 1},
+    m.eventos_do_dia = {{evento_substituicao, 0, 3, 4, 100, 1},
+                        {evento_substituicao, 0, 5, 6, 160, 1},
+                        {evento_substituicao, 0, 8, 9, 50, 1},
+                        {evento_substituicao, 0, 9, 10, 120, 1},
+                        {evento_cartao, 0, 2, cartao_amarelo, 10, 1},
+                        {evento_cartao, 0, 2, cartao_segundo_amarelo, 40, 1},
                         {evento_lesao, 0, 2, 0, 50, 1}};
     EXPECT_EQ(resumo_jogador(m, 1).passos, 182);
     EXPECT_EQ(resumo_jogador(m, 3).passos, 100);
@@ -262,8 +271,10 @@ TEST(Notas, TimeDaRodadaPorDivisao) {
     p.pais = pais_brasil;
     p.num_divisoes = 2;
     m.paises.push_back(p);
-    m.arquivo.candidatos_rodada = {{5, 7.0F, 1, 1, 3, 10, false}, {6, 8.0F, 1, 1, 4, 50, false},
-                                   {7, 8.0F, 1, 1, 8, 20, false}, {8, 9.0F, 1, 1, 10, 0, false}};
+    m.arquivo.candidatos_rodada = {{5, 7.0F, 1, 1, 3, 10, false},
+                                   {6, 8.0F, 1, 1, 4, 50, false},
+                                   {7, 8.0F, 1, 1, 8, 20, false},
+                                   {8, 9.0F, 1, 1, 10, 0, false}};
     monta_time_da_rodada(m, 0, 4);
     ASSERT_EQ(m.arquivo.times_rodada.size(), 2u);
     const timerodada_& t = m.arquivo.times_rodada[0];
@@ -272,13 +283,15 @@ TEST(Notas, TimeDaRodadaPorDivisao) {
     EXPECT_EQ(t.jogadores[3], 6);
     EXPECT_EQ(t.jogadores[0], 0);
     EXPECT_EQ(t.clubes[2], 0);
-    for (const std::int32_t j : m.arquivo.times_rodada[1].jogadores) EXPECT_EQ(j, 0); // nobody played there
+    for (const std::int32_t j : m.arquivo.times_rodada[1].jogadores)
+        EXPECT_EQ(j, 0); // nobody played there
 }
 
 TEST(Relogio, MinutoEIntervalos) {
-    const std::pair<std::int32_t, std::int32_t> minutos[] = {{1, 1}, {2, 1}, {3, 2}, {5, 2}, {90, 45}, {94, 1},
-                                                             {95, 2}, {182, 45}, {190, 49}};
-    for (const auto& [passo, minuto] : minutos) EXPECT_EQ(minuto_exibido(passo), minuto) << passo;
+    const std::pair<std::int32_t, std::int32_t> minutos[] = {{1, 1},  {2, 1},  {3, 2},    {5, 2},   {90, 45},
+                                                             {94, 1}, {95, 2}, {182, 45}, {190, 49}};
+    for (const auto& [passo, minuto] : minutos)
+        EXPECT_EQ(minuto_exibido(passo), minuto) << passo;
     EXPECT_EQ(intervalo_passo_ms(0, true), 3000);
     EXPECT_EQ(intervalo_passo_ms(6, true), 50);
     EXPECT_EQ(intervalo_passo_ms(6, false), 5);

@@ -38,7 +38,8 @@ class RodadaTemporada : public ::testing::Test {
         m.rng.semeia(semente);
         std::string erro;
         EXPECT_TRUE(novo_jogo(cfg, m, erro)) << erro;
-        for (time_& t : m.times) t.humano = 0;
+        for (time_& t : m.times)
+            t.humano = 0;
         return m;
     }
 
@@ -69,7 +70,8 @@ std::unique_ptr<pasta_temporaria> RodadaTemporada::pasta_;
 
 std::uint64_t fnv(const std::string& s) {
     std::uint64_t h = 1469598103934665603ULL;
-    for (const unsigned char c : s) h = (h ^ c) * 1099511628211ULL;
+    for (const unsigned char c : s)
+        h = (h ^ c) * 1099511628211ULL;
     return h;
 }
 
@@ -91,7 +93,8 @@ std::string resumo(const Mundo& m) {
     for (const artilheiro_& a : m.artilheiros)
         o << "art " << a.competicao << ' ' << a.jogador << ' ' << a.clube << ' ' << a.gols << '\n';
     std::int64_t renda = 0;
-    for (const financas_& f : m.financas) renda += f.ingressos;
+    for (const financas_& f : m.financas)
+        renda += f.ingressos;
     o << "renda " << renda << '\n';
     return o.str();
 }
@@ -149,23 +152,30 @@ TEST_F(RodadaTemporada, UmaTemporadaDaLigaConfereComOResumoGuardado) {
             for (std::int32_t k = 0; k < max_clubes_divisao; ++k)
                 if (p.classificacao[d][k] >= 0) clubes.push_back(p.classificacao[d][k]);
             const std::vector<timesort_> t = classifica(m, clubes, tipo_liga);
-            for (std::size_t k = 1; k < t.size(); ++k) EXPECT_TRUE(compara_times(t[k - 1], t[k]));
-            for (std::size_t k = 0; k < t.size(); ++k) EXPECT_EQ(t[k].clube, clubes[k]);
+            for (std::size_t k = 1; k < t.size(); ++k)
+                EXPECT_TRUE(compara_times(t[k - 1], t[k]));
+            for (std::size_t k = 0; k < t.size(); ++k)
+                EXPECT_EQ(t[k].clube, clubes[k]);
         }
 
     // Gate money: the fixtures, the archive and the ledgers agree.
     std::int64_t renda_arquivo = 0, renda_livros = 0;
-    for (const partida_arquivada_& a : m.arquivo.partidas_arquivadas) renda_arquivo += a.renda;
-    for (const financas_& f : m.financas) renda_livros += f.ingressos;
+    for (const partida_arquivada_& a : m.arquivo.partidas_arquivadas)
+        renda_arquivo += a.renda;
+    for (const financas_& f : m.financas)
+        renda_livros += f.ingressos;
     EXPECT_EQ(renda_arquivo, renda_partidas);
     EXPECT_EQ(renda_livros, renda_partidas);
     EXPECT_GT(renda_partidas, 0);
 
     // Goals: the scorers' lists and the own goals make up the score.
     std::int64_t gols = 0, marcados = 0, contra = 0;
-    for (const partida_arquivada_& a : m.arquivo.partidas_arquivadas) gols += a.gols_mandante + a.gols_visitante;
-    for (const conta_competicao_& g : m.arquivo.gols_por_competicao) marcados += g.quantidade;
-    for (const evento_& e : m.arquivo.eventos_arquivados) contra += e.tipo == evento_gol_contra;
+    for (const partida_arquivada_& a : m.arquivo.partidas_arquivadas)
+        gols += a.gols_mandante + a.gols_visitante;
+    for (const conta_competicao_& g : m.arquivo.gols_por_competicao)
+        marcados += g.quantidade;
+    for (const evento_& e : m.arquivo.eventos_arquivados)
+        contra += e.tipo == evento_gol_contra;
     EXPECT_EQ(marcados + contra, gols);
 
     // One best eleven per division and round; one top scorer per division.
@@ -224,7 +234,8 @@ TEST_F(RodadaTemporada, GrupoGrandeComArbitrosEmRodizio) {
     grupo_do_dia_ g;
     g.tipo = tipo_liga;
     for (std::size_t i = 0; i < m.partidas.size() && g.partidas.size() < 30; ++i)
-        if (m.partidas[i].tipo == tipo_liga && m.partidas[i].rodada <= 2) g.partidas.push_back(static_cast<std::int32_t>(i));
+        if (m.partidas[i].tipo == tipo_liga && m.partidas[i].rodada <= 2)
+            g.partidas.push_back(static_cast<std::int32_t>(i));
     g.partidas.push_back(-5); // garbage fixture indices are left out
     g.partidas.push_back(1 << 30);
     ASSERT_EQ(inicia_grupo(m, g), 30);
@@ -232,7 +243,8 @@ TEST_F(RodadaTemporada, GrupoGrandeComArbitrosEmRodizio) {
     for (std::int32_t i = 1; i <= 30; ++i) {
         const jogo_& j = m.jogos[static_cast<std::size_t>(i)];
         EXPECT_EQ(j.arbitro, m.estado.arbitros_dia[(i - 1) % 12]) << i;
-        EXPECT_EQ(j.publico, j.publico_setor[0] + j.publico_setor[1] + j.publico_setor[2] + j.publico_setor[3]);
+        EXPECT_EQ(j.publico,
+                  j.publico_setor[0] + j.publico_setor[1] + j.publico_setor[2] + j.publico_setor[3]);
         EXPECT_FALSE(j.local.empty());
         EXPECT_GE(j.reserva, 0);
         EXPECT_LT(j.reserva, 3);
@@ -246,13 +258,16 @@ TEST_F(RodadaTemporada, GrupoComRegistroInvalidoNaoGravaNada) {
     const std::vector<grupo_do_dia_> grupos = grupos_do_dia(m);
     ASSERT_FALSE(grupos.empty());
     inicia_grupo(m, grupos[0]);
-    for (std::size_t i = 1; i < m.jogos.size(); ++i) inicia_partida(m, static_cast<std::int32_t>(i));
+    for (std::size_t i = 1; i < m.jogos.size(); ++i)
+        inicia_partida(m, static_cast<std::int32_t>(i));
     m.jogos.back().clube[time_fora] = static_cast<std::int32_t>(m.times.size());
     const auto partidas = m.partidas;
     const auto financas = m.financas;
     EXPECT_FALSE(encerra_grupo(m, {0, "x"}));
     EXPECT_TRUE(m.arquivo.partidas_arquivadas.empty());
     EXPECT_TRUE(m.arquivo.confrontos.empty());
-    for (std::size_t i = 0; i < partidas.size(); ++i) EXPECT_EQ(m.partidas[i].jogada, partidas[i].jogada);
-    for (std::size_t i = 0; i < financas.size(); ++i) EXPECT_EQ(m.financas[i].ingressos, financas[i].ingressos);
+    for (std::size_t i = 0; i < partidas.size(); ++i)
+        EXPECT_EQ(m.partidas[i].jogada, partidas[i].jogada);
+    for (std::size_t i = 0; i < financas.size(); ++i)
+        EXPECT_EQ(m.financas[i].ingressos, financas[i].ingressos);
 }

@@ -43,10 +43,14 @@ void estatisticas_dos_eventos(Mundo& m) {
         if (ev.jogo < 1 || static_cast<std::size_t>(ev.jogo) >= m.jogos.size()) continue;
         const std::int32_t k = m.jogos[static_cast<std::size_t>(ev.jogo)].competicao;
         std::string_view tag;
-        if (ev.tipo == evento_gol || ev.tipo == evento_gol_falta || ev.tipo == evento_gol_penalti) tag = "gol";
-        else if (ev.tipo == evento_cartao) tag = ev.extra == cartao_amarelo ? "ca" : "cv";
-        else if (ev.tipo == evento_lesao) tag = "ct";
-        else continue;
+        if (ev.tipo == evento_gol || ev.tipo == evento_gol_falta || ev.tipo == evento_gol_penalti)
+            tag = "gol";
+        else if (ev.tipo == evento_cartao)
+            tag = ev.extra == cartao_amarelo ? "ca" : "cv";
+        else if (ev.tipo == evento_lesao)
+            tag = "ct";
+        else
+            continue;
         registra_estatistica(m, ev.jogador, ev.clube, k, tag);
     }
 }
@@ -64,13 +68,17 @@ void aplica_goleada(Mundo& m, const jogo_& j) {
 void ajusta_estatisticas(Mundo& m, jogo_& j) {
     for (const std::int32_t t : {time_casa, time_fora})
         if (j.finalizacoes[t] == 0) j.finalizacoes[t] = 1;
-    if (j.gols[time_casa] > j.gols[time_fora]) j.posse[time_fora] = arredonda32(j.posse[time_fora] * 0.9);
-    else if (j.gols[time_fora] > j.gols[time_casa]) j.posse[time_casa] = arredonda32(j.posse[time_casa] * 0.9);
+    if (j.gols[time_casa] > j.gols[time_fora])
+        j.posse[time_fora] = arredonda32(j.posse[time_fora] * 0.9);
+    else if (j.gols[time_fora] > j.gols[time_casa])
+        j.posse[time_casa] = arredonda32(j.posse[time_casa] * 0.9);
     for (const std::int32_t t : {time_casa, time_fora})
-        if (m.times[static_cast<std::size_t>(j.clube[t])].estilo_jogo == 2) j.posse[t] = arredonda32(j.posse[t] * 0.7);
+        if (m.times[static_cast<std::size_t>(j.clube[t])].estilo_jogo == 2)
+            j.posse[t] = arredonda32(j.posse[t] * 0.7);
 }
 
-partida_arquivada_ registro_arquivo(const Mundo& m, const jogo_& j, std::int32_t rodada, std::int32_t contador) {
+partida_arquivada_ registro_arquivo(const Mundo& m, const jogo_& j, std::int32_t rodada,
+                                    std::int32_t contador) {
     partida_arquivada_ a;
     a.mandante = j.clube[time_casa];
     a.visitante = j.clube[time_fora];
@@ -78,7 +86,8 @@ partida_arquivada_ registro_arquivo(const Mundo& m, const jogo_& j, std::int32_t
     a.gols_visitante = j.gols[time_fora];
     a.renda = j.renda;
     a.publico = j.publico;
-    for (std::size_t s = 0; s < 4; ++s) a.publico_setor[s] = j.publico_setor[s];
+    for (std::size_t s = 0; s < 4; ++s)
+        a.publico_setor[s] = j.publico_setor[s];
     a.tipo = m.estado.tipo_dia;
     a.rodada = rodada;
     a.turno = m.estado.turno_liga;
@@ -93,7 +102,7 @@ partida_arquivada_ registro_arquivo(const Mundo& m, const jogo_& j, std::int32_t
         a.posicoes_mandante[k] = j.posicoes_inicio[time_casa][k + 1];
         a.posicoes_visitante[k] = j.posicoes_inicio[time_fora][k + 1];
     }
-    const auto estatisticas = [&](std::int32_t t, std::int32_t (&e)[6]) {
+    const auto estatisticas = [&](std::int32_t t, std::int32_t(&e)[6]) {
         e[0] = j.posse[t];
         e[1] = j.roubadas[t];
         e[2] = j.finalizacoes[t];
@@ -144,7 +153,8 @@ void arquiva_grupo(Mundo& m, const dados_grupo_& dados) {
     std::vector<std::vector<std::size_t>> eventos(m.jogos.size());
     for (std::size_t e = 0; e < m.eventos_do_dia.size(); ++e) {
         const std::int32_t jg = m.eventos_do_dia[e].jogo;
-        if (jg >= 1 && static_cast<std::size_t>(jg) < m.jogos.size()) eventos[static_cast<std::size_t>(jg)].push_back(e);
+        if (jg >= 1 && static_cast<std::size_t>(jg) < m.jogos.size())
+            eventos[static_cast<std::size_t>(jg)].push_back(e);
     }
     for (std::size_t i = 1; i < m.jogos.size(); ++i) {
         const auto indice = static_cast<std::int32_t>(a.partidas_arquivadas.size());
@@ -158,8 +168,10 @@ void arquiva_grupo(Mundo& m, const dados_grupo_& dados) {
     }
     if (m.estado.tipo_dia == tipo_liga && m.jogos.size() > 1) {
         const std::int32_t k = m.jogos[1].competicao;
-        if (k >= 0 && static_cast<std::size_t>(k) < m.competicoes.size() && m.competicoes[static_cast<std::size_t>(k)].tipo == tipo_liga)
-            if (const std::int32_t p = indice_pais(m, m.competicoes[static_cast<std::size_t>(k)].dono); p >= 0)
+        if (k >= 0 && static_cast<std::size_t>(k) < m.competicoes.size() &&
+            m.competicoes[static_cast<std::size_t>(k)].tipo == tipo_liga)
+            if (const std::int32_t p = indice_pais(m, m.competicoes[static_cast<std::size_t>(k)].dono);
+                p >= 0)
                 monta_time_da_rodada(m, p, r);
     }
 }
@@ -180,7 +192,8 @@ std::int32_t rodada_arquivo(const Mundo& m) {
     switch (e.tipo_dia) {
     case tipo_liga:
         if (e.turno_liga == 1) return e.rodada_liga;
-        if (e.turno_liga == 2) return e.modo_divisoes == 2 ? e.rodada_liga + 19 : e.modo_divisoes == 4 ? e.rodada_liga + 9 : 0;
+        if (e.turno_liga == 2)
+            return e.modo_divisoes == 2 ? e.rodada_liga + 19 : e.modo_divisoes == 4 ? e.rodada_liga + 9 : 0;
         return 0;
     case tipo_copa:
         return e.fase_copa;
@@ -202,7 +215,12 @@ void recupera_energia(Mundo& m, std::int32_t jogador) {
         static constexpr std::int32_t goleiros[5] = {5, 10, 14, 18, 20};
         ganho = p.posicao == goleiro ? goleiros[faixa] : linha[faixa];
     } else {
-        ganho = idade <= 25 ? 55 : idade <= 35 ? 40 : idade <= 45 ? 30 : idade <= 55 ? 20 : idade <= 70 ? 10 : 5;
+        ganho = idade <= 25   ? 55
+                : idade <= 35 ? 40
+                : idade <= 45 ? 30
+                : idade <= 55 ? 20
+                : idade <= 70 ? 10
+                              : 5;
     }
     if (p.estrela) ganho += 3;
     std::int64_t energia = static_cast<std::int64_t>(p.energia) + ganho;
@@ -222,11 +240,13 @@ bool encerra_grupo(Mundo& m, const dados_grupo_& dados) {
     // The players of the group's clubs, found in one pass over the players.
     std::vector<std::int32_t> lado_do_clube(m.times.size(), 0);
     for (std::size_t i = 1; i < m.jogos.size(); ++i)
-        for (const std::int32_t t : {time_casa, time_fora}) lado_do_clube[static_cast<std::size_t>(m.jogos[i].clube[t])] = 1;
+        for (const std::int32_t t : {time_casa, time_fora})
+            lado_do_clube[static_cast<std::size_t>(m.jogos[i].clube[t])] = 1;
     std::vector<std::int32_t> do_grupo;
     for (std::size_t p = 1; p < m.jogadores.size(); ++p) {
         const std::int32_t c = m.jogadores[p].time;
-        if (clube_valido(m, c) && lado_do_clube[static_cast<std::size_t>(c)]) do_grupo.push_back(static_cast<std::int32_t>(p));
+        if (clube_valido(m, c) && lado_do_clube[static_cast<std::size_t>(c)])
+            do_grupo.push_back(static_cast<std::int32_t>(p));
     }
 
     for (std::size_t i = 1; i < m.jogos.size(); ++i) {
@@ -248,8 +268,10 @@ bool encerra_grupo(Mundo& m, const dados_grupo_& dados) {
         if (conta_acumulado(tipo)) {
             auto& ac = m.times[static_cast<std::size_t>(casa)].acumulado_geral[tipo - 1];
             auto& af = m.times[static_cast<std::size_t>(fora)].acumulado_geral[tipo - 1];
-            if (gc > gf) ac[0] += 3;
-            else if (gf > gc) af[0] += 3;
+            if (gc > gf)
+                ac[0] += 3;
+            else if (gf > gc)
+                af[0] += 3;
             else {
                 ac[0] += 1;
                 af[0] += 1;
@@ -261,7 +283,8 @@ bool encerra_grupo(Mundo& m, const dados_grupo_& dados) {
         }
         for (const std::int32_t t : {time_casa, time_fora})
             if (escalacao_* e = escalacao_em(m, j.escalacao[t]))
-                for (std::int32_t k = 1; k <= num_reservas; ++k) e->reservas[static_cast<std::size_t>(k)] = 0;
+                for (std::int32_t k = 1; k <= num_reservas; ++k)
+                    e->reservas[static_cast<std::size_t>(k)] = 0;
         if (tipo > 0) {
             contabiliza_resultado(m, tipo, casa, gc, gf, fora);
             aplica_goleada(m, j);
@@ -272,7 +295,8 @@ bool encerra_grupo(Mundo& m, const dados_grupo_& dados) {
         dinheiro_da_partida(m, tipo, casa, fora, j.renda);
         ajusta_estatisticas(m, j);
     }
-    for (const std::int32_t p : do_grupo) recupera_energia(m, p);
+    for (const std::int32_t p : do_grupo)
+        recupera_energia(m, p);
 
     observador_partida& obs = observador_do_dia(m);
     if (!m.fluxo_rapido) obs.som(som_fim_jogo);

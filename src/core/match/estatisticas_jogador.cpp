@@ -21,8 +21,9 @@ std::uint64_t chave_temporada(std::int32_t jogador, std::int32_t temporada, std:
 }
 
 // The entry of (player, competition) in a per-competition list, created with count 0 when missing.
-conta_competicao_& entrada(std::vector<conta_competicao_>& lista, std::unordered_map<std::uint64_t, std::size_t>& mapa,
-                           std::int32_t jogador, std::int32_t competicao, std::int32_t clube) {
+conta_competicao_& entrada(std::vector<conta_competicao_>& lista,
+                           std::unordered_map<std::uint64_t, std::size_t>& mapa, std::int32_t jogador,
+                           std::int32_t competicao, std::int32_t clube) {
     if (mapa.size() != lista.size()) {
         mapa.clear();
         for (std::size_t i = 0; i < lista.size(); ++i)
@@ -80,7 +81,8 @@ void registra_estatistica(Mundo& m, std::int32_t jogador, std::int32_t clube, st
 
 std::int32_t premia_artilheiro(Mundo& m, std::int32_t tipo, std::int32_t dono, std::int32_t subcodigo) {
     const std::int32_t k = numero_competicao(m, tipo, dono, subcodigo);
-    if (k < 0 || static_cast<std::size_t>(k) >= m.competicoes.size() || m.competicoes[k].tipo != tipo) return -1;
+    if (k < 0 || static_cast<std::size_t>(k) >= m.competicoes.size() || m.competicoes[k].tipo != tipo)
+        return -1;
 
     struct candidato_ {
         std::int32_t jogador, gols, jogos, clube;
@@ -100,11 +102,12 @@ std::int32_t premia_artilheiro(Mundo& m, std::int32_t tipo, std::int32_t dono, s
     }
     if (lista.empty()) return -1;
     // Fewer matches first among equal goals; the player index settles full ties.
-    const auto melhor = std::min_element(lista.begin(), lista.end(), [](const candidato_& x, const candidato_& y) {
-        if (x.gols != y.gols) return x.gols > y.gols;
-        if (x.jogos != y.jogos) return x.jogos < y.jogos;
-        return x.jogador < y.jogador;
-    });
+    const auto melhor =
+        std::min_element(lista.begin(), lista.end(), [](const candidato_& x, const candidato_& y) {
+            if (x.gols != y.gols) return x.gols > y.gols;
+            if (x.jogos != y.jogos) return x.jogos < y.jogos;
+            return x.jogador < y.jogador;
+        });
     artilheiro_ r;
     r.temporada = m.estado.temporada;
     r.competicao = k;

@@ -54,13 +54,20 @@ bool slot_da_posicao(const jogador_& j, std::int32_t s) {
 
 std::int32_t categoria(const jogador_& j, std::int32_t s) {
     std::int32_t c = 0;
-    if (s == 1) c = 0;
-    else if (s == 9 || s == 17) c = 1;
-    else if (entre(s, 3, 8)) c = 2;
-    else if (entre(s, 14, 16)) c = 3;
-    else if (entre(s, 18, 25)) c = 4;
-    else if (s == 2 || s == 10) c = 5;
-    else if (entre(s, 11, 13)) c = 7;
+    if (s == 1)
+        c = 0;
+    else if (s == 9 || s == 17)
+        c = 1;
+    else if (entre(s, 3, 8))
+        c = 2;
+    else if (entre(s, 14, 16))
+        c = 3;
+    else if (entre(s, 18, 25))
+        c = 4;
+    else if (s == 2 || s == 10)
+        c = 5;
+    else if (entre(s, 11, 13))
+        c = 7;
     if (c == 3 && j.funcao == 0) c = 7;
     if ((c == 5 || c == 1) && j.posicao == meio_campo) c = 3;
     return c;
@@ -93,8 +100,10 @@ resumo_jogador_ resumo_jogador(const Mundo& m, std::int32_t jogador) {
                 ++r.penaltis_perdidos;
                 break;
             case evento_cartao:
-                if (e.extra == cartao_amarelo) ++r.amarelos;
-                else if (e.extra == cartao_vermelho || e.extra == cartao_segundo_amarelo) ++r.expulsoes;
+                if (e.extra == cartao_amarelo)
+                    ++r.amarelos;
+                else if (e.extra == cartao_vermelho || e.extra == cartao_segundo_amarelo)
+                    ++r.expulsoes;
                 break;
             default:
                 break;
@@ -128,9 +137,12 @@ cartoes_jogador_ cartoes_do_jogador(const Mundo& m, std::int32_t jogador) {
     for (const evento_& e : m.eventos_do_dia) {
         if (e.jogador != jogador) continue;
         if (e.tipo == evento_cartao) {
-            if (e.extra == cartao_amarelo) ++c.amarelos;
-            else if (e.extra == cartao_vermelho) ++c.vermelhos;
-            else if (e.extra == cartao_segundo_amarelo) ++c.segundos_amarelos;
+            if (e.extra == cartao_amarelo)
+                ++c.amarelos;
+            else if (e.extra == cartao_vermelho)
+                ++c.vermelhos;
+            else if (e.extra == cartao_segundo_amarelo)
+                ++c.segundos_amarelos;
         } else if (e.tipo == evento_lesao) {
             ++c.lesoes;
         }
@@ -188,11 +200,16 @@ float nota_partida(Mundo& m, std::int32_t jogador, std::int32_t jogo, std::int32
     const std::int32_t G = j.gols[ele];
     if (s == 1) {
         n += S - G > arredonda32(S * 0.5) ? 1.0 : -1.0;
-        if (G >= 5) n -= 3.0;
-        else if (G == 4) n -= 2.5;
-        else if (G == 2 || G == 3) n -= 1.0;
-        else if (G == 1) n -= 0.5;
-        else n += 1.0;
+        if (G >= 5)
+            n -= 3.0;
+        else if (G == 4)
+            n -= 2.5;
+        else if (G == 2 || G == 3)
+            n -= 1.0;
+        else if (G == 1)
+            n -= 0.5;
+        else
+            n += 1.0;
         if (S < 5) n -= 1.0;
         if (S > 5 && G < 2) n += m.Random(3) == 1 ? 1.0 : 0.5;
     }
@@ -262,7 +279,8 @@ void avalia_partida(Mundo& m, std::int32_t jogo, std::int32_t arquivada, std::in
     if (!jogo_valido(m, jogo)) return;
     arquivos_partidas_& a = m.arquivo;
     for (const evento_ e : m.eventos_do_dia) { // a copy: the rating reads the list, never appends
-        if (e.jogo != jogo || (e.tipo != evento_substituicao && e.tipo != evento_substituicao_lesao)) continue;
+        if (e.jogo != jogo || (e.tipo != evento_substituicao && e.tipo != evento_substituicao_lesao))
+            continue;
         registra_estatistica(m, e.jogador, e.clube, competicao, "j");
         const cartoes_jogador_ c = cartoes_do_jogador(m, e.jogador);
         atuacao_substituido_ r;
@@ -316,17 +334,20 @@ void monta_time_da_rodada(Mundo& m, std::int32_t pais, std::int32_t rodada) {
     });
     static constexpr std::array<std::array<std::int32_t, 2>, 11> faixas{
         {{1, 1}, {2, 2}, {3, 8}, {3, 8}, {9, 9}, {11, 13}, {11, 13}, {14, 16}, {14, 16}, {18, 25}, {18, 25}}};
-    const std::int32_t divisoes = std::clamp(m.paises[static_cast<std::size_t>(pais)].num_divisoes, 0, max_divisoes);
+    const std::int32_t divisoes =
+        std::clamp(m.paises[static_cast<std::size_t>(pais)].num_divisoes, 0, max_divisoes);
     for (std::int32_t d = 1; d <= divisoes; ++d) {
         timerodada_ t;
         t.temporada = m.estado.temporada;
         t.rodada = rodada;
         for (std::size_t lugar = 0; lugar < faixas.size(); ++lugar) {
             for (candidato_rodada_& k : c) {
-                if (k.usado || k.divisao != d || k.slot < faixas[lugar][0] || k.slot > faixas[lugar][1]) continue;
+                if (k.usado || k.divisao != d || k.slot < faixas[lugar][0] || k.slot > faixas[lugar][1])
+                    continue;
                 k.usado = true;
                 t.jogadores[lugar] = k.jogador;
-                t.clubes[lugar] = jogador_existe(m, k.jogador) ? m.jogadores[static_cast<std::size_t>(k.jogador)].time : -1;
+                t.clubes[lugar] =
+                    jogador_existe(m, k.jogador) ? m.jogadores[static_cast<std::size_t>(k.jogador)].time : -1;
                 t.competicao = k.competicao;
                 break;
             }

@@ -51,7 +51,8 @@ struct modo_rapido_ {
 };
 
 void inicia_partidas(Mundo& m) {
-    for (std::size_t i = 1; i < m.jogos.size(); ++i) inicia_partida(m, static_cast<std::int32_t>(i));
+    for (std::size_t i = 1; i < m.jogos.size(); ++i)
+        inicia_partida(m, static_cast<std::int32_t>(i));
 }
 
 dados_grupo_ dados_do_grupo(const Mundo& m, const grupo_do_dia_& g) {
@@ -82,7 +83,8 @@ std::vector<grupo_do_dia_> grupos_do_dia(const Mundo& m) {
     }
     std::vector<grupo_do_dia_> lista;
     lista.reserve(grupos.size());
-    for (auto& [chave, g] : grupos) lista.push_back(std::move(g));
+    for (auto& [chave, g] : grupos)
+        lista.push_back(std::move(g));
     return lista;
 }
 
@@ -109,7 +111,8 @@ std::int32_t inicia_grupo(Mundo& m, const grupo_do_dia_& g) {
         if (indice < 0 || static_cast<std::size_t>(indice) >= m.partidas.size()) continue;
         const partida_ p = m.partidas[static_cast<std::size_t>(indice)];
         if (!clube_valido(m, p.mandante) || !clube_valido(m, p.visitante)) continue;
-        const std::int32_t i = acrescenta_jogo(m, p.mandante, p.visitante, indice, competicao_da_partida(m, p));
+        const std::int32_t i =
+            acrescenta_jogo(m, p.mandante, p.visitante, indice, competicao_da_partida(m, p));
         if (i < 0) continue;
         jogo_& j = m.jogos[static_cast<std::size_t>(i)];
         j.local = m.times[static_cast<std::size_t>(p.mandante)].estadio.utf8();
@@ -136,7 +139,8 @@ std::int32_t intervalo_passo_ms(std::int32_t escolha, bool humano) {
     static constexpr std::array<std::int32_t, 7> com_humano{3000, 2000, 1500, 600, 300, 100, 50};
     static constexpr std::array<std::int32_t, 7> sem_humano{3000, 2000, 1500, 600, 300, 50, 5};
     if (escolha < 0 || escolha > 6) return 600;
-    return humano ? com_humano[static_cast<std::size_t>(escolha)] : sem_humano[static_cast<std::size_t>(escolha)];
+    return humano ? com_humano[static_cast<std::size_t>(escolha)]
+                  : sem_humano[static_cast<std::size_t>(escolha)];
 }
 
 marco_relogio passo_relogio(Mundo& m, const grupo_do_dia_& g, relogio_rodada_& r) {
@@ -144,6 +148,7 @@ marco_relogio passo_relogio(Mundo& m, const grupo_do_dia_& g, relogio_rodada_& r
     if (m.jogos.size() <= 1) {
         encerra_grupo(m, dados_do_grupo(m, g));
         r = {};
+        m.fluxo_rapido = true;
         return marco_relogio::fim;
     }
     if (r.passo <= 0) {
@@ -169,6 +174,7 @@ marco_relogio passo_relogio(Mundo& m, const grupo_do_dia_& g, relogio_rodada_& r
     if (r.passo >= passos_partida) {
         encerra_grupo(m, dados_do_grupo(m, g));
         r.passo = 0;
+        m.fluxo_rapido = true; // nobody is asked between groups
         return marco_relogio::fim;
     }
     return marco_relogio::jogo;
@@ -178,7 +184,8 @@ void fluxo_rapido(Mundo& m, const grupo_do_dia_& g) {
     const modo_rapido_ modo(m);
     inicia_grupo(m, g);
     inicia_partidas(m);
-    for (std::int32_t relogio = 1; relogio <= passos_partida; ++relogio) passo_grupo(m, relogio, false);
+    for (std::int32_t relogio = 1; relogio <= passos_partida; ++relogio)
+        passo_grupo(m, relogio, false);
     encerra_grupo(m, dados_do_grupo(m, g));
 }
 
@@ -229,7 +236,8 @@ avanco_dia_ avanca_dia(Mundo& m) {
         tipo = dia == antes ? tipo_livre : m.calendario.tipo(dia);
         if (tipo <= 999) break;
         if (tipo == tipo_descanso)
-            for (jogador_& j : m.jogadores) j.energia = 100;
+            for (jogador_& j : m.jogadores)
+                j.energia = 100;
     }
     if (tipo < 0) tipo = tipo_livre;
     r.humano_no_dia = tipo >= 0 && humano_no_dia(m, tipo);

@@ -66,7 +66,8 @@ enum class marco_relogio {
 // One tick of the displayed flow: at the first tick every match kicks off; then every match plays
 // its step and its scheduled goals are awarded, told to the world's observer. At step 92 the observer
 // hears the interval, at 190 the group is closed (`encerra_grupo`). A group with no match reports the
-// end at once.
+// end at once. While the group runs a person may be asked (`Mundo::fluxo_rapido` off); once it is
+// closed the world is back in the quick flow.
 marco_relogio passo_relogio(Mundo& m, const grupo_do_dia_& g, relogio_rodada_& r);
 
 // The quick flow: set-up, kick-off, the 190 steps of every match with nothing shown, the human-only
@@ -88,9 +89,9 @@ std::int32_t joga_dia_rapido(Mundo& m);
 bool humano_no_dia(const Mundo& m, std::int32_t tipo);
 
 enum class proxima_tela {
-    principal,      // human coaches: the main screen (it prepares the human line-ups, then the day)
-    rodada,         // no human plays: the day is prepared, the match-day screen opens directly
-    fim_temporada,  // the season's last playing day is past
+    principal,     // human coaches: the main screen (it prepares the human line-ups, then the day)
+    rodada,        // no human plays: the day is prepared, the match-day screen opens directly
+    fim_temporada, // the season's last playing day is past
 };
 
 struct avanco_dia_ {
