@@ -6,7 +6,7 @@
 cena_penalti::cena_penalti(QWidget* pai) : QWidget(pai) {
     setObjectName(QStringLiteral("cena_penalti"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setMinimumHeight(170);
+    setMinimumHeight(190);
 }
 
 void cena_penalti::define_cores_goleiro(const QColor& camisa, const QColor& calcao) {
@@ -38,34 +38,57 @@ void cena_penalti::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = rect().adjusted(1, 1, -1, -1);
     const qreal w = r.width(), h = r.height();
-
-    // Mown stripes, framed like the screens' panels.
     QPainterPath moldura;
     moldura.addRoundedRect(r, 6, 6);
     p.setClipPath(moldura);
+
+    // The goal keeps a real goal's shape whatever the picture's height; the stands fill what is above.
+    const qreal linha_gol = r.top() + h * 0.58;
+    const qreal largura_gol = w * 0.40;
+    const qreal altura_gol = std::min(h * 0.36, largura_gol * 0.36);
+    const QRectF gol(r.center().x() - largura_gol / 2, linha_gol - altura_gol, largura_gol, altura_gol);
+    const qreal fundo_arquibancada = gol.top() - std::max<qreal>(6, h * 0.05);
+
+    // Stands: a crowd of coloured dots over a dark ground, and the advertising boards below it.
+    p.fillRect(QRectF(r.left(), r.top(), w, fundo_arquibancada - r.top()), QColor(0x16, 0x28, 0x1A));
+    const QColor torcida[] = {QColor(0xD8, 0xD8, 0xD0), QColor(0x1E, 0x7A, 0x24), QColor(0xB0, 0x1E, 0x1E),
+                              QColor(0xE0, 0xC0, 0x30), QColor(0x30, 0x50, 0xA0)};
+    p.setPen(Qt::NoPen);
+    int linha = 0;
+    for (qreal y = r.top() + 5; y < fundo_arquibancada - 3; y += 7, ++linha) {
+        int coluna = 0;
+        for (qreal x = r.left() + 4 + (linha % 2) * 3.5; x < r.right(); x += 7, ++coluna) {
+            QColor cor = torcida[(coluna * 7 + linha * 13 + coluna * linha) % 5];
+            cor.setAlpha(150);
+            p.setBrush(cor);
+            p.drawEllipse(QPointF(x, y), 2.2, 2.2);
+        }
+    }
+    p.fillRect(QRectF(r.left(), fundo_arquibancada - 4, w, 4), QColor(0xFF, 0xE3, 0x6B, 200));
+
+    // Mown stripes.
     const int faixas = 9;
     for (int i = 0; i < faixas; ++i) {
         const QColor cor = i % 2 ? QColor(0x2F, 0x7A, 0x36) : QColor(0x2A, 0x6E, 0x31);
-        p.fillRect(QRectF(r.left() + w * i / faixas, r.top(), w / faixas + 1, h), cor);
+        p.fillRect(QRectF(r.left() + w * i / faixas, fundo_arquibancada, w / faixas + 1,
+                          r.bottom() - fundo_arquibancada),
+                   cor);
     }
 
     // Lines: the goal line, the goal area and the spot.
-    const qreal linha_gol = r.top() + h * 0.55;
     const QPen giz(QColor(0xF2, 0xF2, 0xE6, 220), 2);
     p.setPen(giz);
     p.drawLine(QPointF(r.left(), linha_gol), QPointF(r.right(), linha_gol));
+    const qreal area = linha_gol + (r.bottom() - linha_gol) * 0.38;
     QPolygonF pequena_area;
-    pequena_area << QPointF(r.left() + w * 0.22, linha_gol)
-                 << QPointF(r.left() + w * 0.16, r.top() + h * 0.72)
-                 << QPointF(r.left() + w * 0.84, r.top() + h * 0.72)
-                 << QPointF(r.left() + w * 0.78, linha_gol);
+    pequena_area << QPointF(gol.left() - w * 0.08, linha_gol) << QPointF(gol.left() - w * 0.14, area)
+                 << QPointF(gol.right() + w * 0.14, area) << QPointF(gol.right() + w * 0.08, linha_gol);
     p.drawPolyline(pequena_area);
-    const QPointF marca(r.left() + w * 0.5, r.top() + h * 0.88);
+    const QPointF marca(r.center().x(), linha_gol + (r.bottom() - linha_gol) * 0.78);
     p.setBrush(QColor(0xF2, 0xF2, 0xE6));
     p.drawEllipse(marca, 3, 2);
 
     // The goal: net, then posts and bar.
-    const QRectF gol(r.left() + w * 0.30, r.top() + h * 0.14, w * 0.40, linha_gol - (r.top() + h * 0.14));
     p.setBrush(QColor(0x1C, 0x4A, 0x22, 160));
     p.setPen(Qt::NoPen);
     p.drawRect(gol);
@@ -102,7 +125,7 @@ void cena_penalti::paintEvent(QPaintEvent*) {
     p.drawEllipse(QPointF(cx, pe - altura * 0.9), altura * 0.1, altura * 0.1);
 
     // The ball.
-    const qreal raio = std::max<qreal>(5, h * 0.045);
+    const qreal raio = std::max<qreal>(5, std::min(h, w * 0.4) * 0.045);
     switch (desfecho_) {
     case desfecho::nenhum:
         desenha_bola(p, marca - QPointF(0, raio), raio);

@@ -1,6 +1,7 @@
 #pragma once
-// The picture of the penalty screen: the goal seen from behind the spot, the defending keeper in his
-// club's colours and the ball, which ends in the net on a goal and leaves the spot on a miss.
+// The picture of the penalty screen: the goal seen from behind the spot with the stands behind it, the
+// defending keeper in his club's colours and the ball, which ends in the net on a goal and leaves the spot
+// on a miss.
 #include <QColor>
 #include <QWidget>
 
@@ -15,8 +16,8 @@ class cena_penalti : public QWidget {
     void define_desfecho(desfecho d);
     desfecho resultado() const { return desfecho_; }
 
-    QSize sizeHint() const override { return {520, 190}; }
-    QSize minimumSizeHint() const override { return {360, 150}; }
+    QSize sizeHint() const override { return {520, 210}; }
+    QSize minimumSizeHint() const override { return {360, 190}; }
 
   protected:
     void paintEvent(QPaintEvent*) override;

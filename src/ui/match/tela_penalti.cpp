@@ -134,21 +134,21 @@ void tela_penalti::monta(const Mundo& m, std::int32_t clube, std::int32_t advers
     auto* pagina_linhas = new QWidget(this);
     auto* ll = new QVBoxLayout(pagina_linhas);
     ll->setContentsMargins(0, 8, 0, 8);
-    ll->addStretch(1);
     for (std::size_t i = 0; i < max_linhas; ++i) {
         auto* r = new rotulo_html(pagina_linhas);
         r->setObjectName(QStringLiteral("linha_penalti_%1").arg(i + 1));
-        r->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        r->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
         r->define_quebra_automatica(true);
+        r->setMinimumHeight(28);
         r->define_texto(QString());
         linhas_.push_back(r);
         ll->addWidget(r);
     }
-    ll->addStretch(2);
     paginas_ = new QStackedWidget(this);
     paginas_->addWidget(pagina_linhas);
 
     auto* l = new QVBoxLayout(this);
+    leiaute_ = l;
     l->setContentsMargins(16, 12, 16, 14);
     l->addLayout(cabeca);
     l->addWidget(cena_);
@@ -183,7 +183,12 @@ void tela_penalti::prepara_lance(const Mundo& m, const lance_penalti_& l) {
     for (rotulo_html* r : linhas_)
         r->define_texto(QString());
     cena_->define_desfecho(cena_penalti::desfecho::nenhum);
+    // Without the takers' list the picture takes the room and the lines sit under it.
     paginas_->setCurrentIndex(paginas_->count() - 1);
+    if (paginas_->count() > 1) paginas_->widget(0)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    cena_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    leiaute_->setStretchFactor(cena_, 1);
+    leiaute_->setStretchFactor(paginas_, 0);
 }
 
 void tela_penalti::revela_linha(std::size_t i) {

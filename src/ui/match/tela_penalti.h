@@ -19,6 +19,7 @@ class rotulo_html;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QVBoxLayout;
 
 class tela_penalti : public janela_partida {
     Q_OBJECT
@@ -77,6 +78,7 @@ class tela_penalti : public janela_partida {
     QLabel* batedor_ = nullptr;
     QLabel* goleiro_ = nullptr;
     QStackedWidget* paginas_ = nullptr;
+    QVBoxLayout* leiaute_ = nullptr;
     grade_ordenavel* lista_ = nullptr;
     QPushButton* bater_ = nullptr;
     std::vector<rotulo_html*> linhas_;
