@@ -27,7 +27,7 @@ std::vector<coluna_grade> colunas_resultados() {
     coluna_grade casa;
     casa.nome = QStringLiteral("mandante");
     casa.titulo = QStringLiteral("Mandante");
-    casa.alinhamento = Qt::AlignRight | Qt::AlignVCenter;
+    casa.alinhamento = Qt::AlignCenter;
     casa.largura = 190;
     casa.ordenavel = false;
     coluna_grade placar;
@@ -40,6 +40,7 @@ std::vector<coluna_grade> colunas_resultados() {
     fora.nome = QStringLiteral("visitante");
     fora.titulo = QStringLiteral("Visitante");
     fora.largura = 190;
+    fora.alinhamento = Qt::AlignCenter;
     fora.ordenavel = false;
     coluna_grade indice;
     indice.nome = QStringLiteral("tid");
@@ -74,7 +75,8 @@ tela_resultados::tela_resultados(Mundo& m, const recursos_jogo& recursos, std::f
     const auto& arq = m.arquivo;
     for (const grupo_encerrado_& g : arq.grupos_encerrados) {
         std::vector<celula_grade> cab(num_colunas);
-        cab[col_placar].texto = texto_qt(g.titulo);
+        cab[col_mandante].texto = texto_qt(g.titulo);
+        cab[col_mandante].negrito = true;
         cab[col_indice].texto = QStringLiteral("-1");
         cabecalhos.push_back(static_cast<int>(linhas.size()));
         linhas.push_back(std::move(cab));

@@ -271,6 +271,7 @@ TEST_F(rodada, intervalo_troca_substitui_e_limite) {
 }
 
 TEST_F(rodada, resultados_tabelas_e_continuar) {
+    prepara_dia_com_humanos(m());
     joga_dia_rapido(m());
     const std::int32_t dia = m().estado.dia_atual;
     tela_resultados r(m(), s.recursos, s.pasta);
@@ -339,6 +340,7 @@ TEST_F(rodada, fluxo_do_dia_pelo_timer) {
     m().decisor = nullptr;
     ASSERT_NE(f.tela_jogo(), nullptr);
     fecha_ao_abrir(*f.tela_jogo());
+    f.tela_jogo()->define_intervalo(0);
     const std::int32_t dia = m().estado.dia_atual;
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.tela_fim() != nullptr; }, 20000));
     bool avancou = false;
