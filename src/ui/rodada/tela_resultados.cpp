@@ -11,6 +11,7 @@
 #include "world/indice.h"
 #include "world/mundo.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -234,4 +235,11 @@ void tela_resultados::mostra_classificacao() {
     tela_classificacao t(m_, recursos_r_, pasta_, this);
     if (ao_abrir_) ao_abrir_(t);
     t.exec();
+}
+
+void tela_resultados::closeEvent(QCloseEvent* e) {
+    if (avancou_)
+        e->accept();
+    else
+        e->ignore();
 }

@@ -42,6 +42,10 @@ class tela_resultados : public tela_fundo {
     // "Continuar >>" ran `avanca_dia`.
     void continuar(const avanco_dia_& avanco);
 
+  protected:
+    // The day ends only through "Continuar >>".
+    void closeEvent(QCloseEvent* e) override;
+
   private:
     Mundo& m_;
     std::filesystem::path pasta_;
