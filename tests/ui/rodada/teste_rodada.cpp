@@ -4,6 +4,7 @@
 #include "match/em_campo.h"
 #include "match/jogo.h"
 #include "mundo_rodada.h"
+#include "novo_jogo/tela_primeiro_dia.h"
 #include "rodada/linha_evento.h"
 #include "rodada/lista_troca.h"
 #include "rodada/tela_classificacao.h"
@@ -193,13 +194,18 @@ TEST_F(rodada, intervalo_troca_substitui_e_limite) {
     EXPECT_GT(reservas->count(), 3);
     EXPECT_TRUE(titulares->item(0)->toolTip().startsWith(QStringLiteral("Energia:")));
 
-    // Two starters swap entries; the slots stay where they were.
+    // Two starters swap entries; the slots stay where they were. A drop of row 4 on row 5 of the
+    // starters is the same swap of entries 5 and 6.
     const escalacao_ antes = m().escalacoes[static_cast<std::size_t>(esc)];
     ASSERT_TRUE(ti.troca_titulares(2, 3));
+    emit titulares->soltou(titulares, 4, 5);
     const escalacao_& depois = m().escalacoes[static_cast<std::size_t>(esc)];
     EXPECT_EQ(depois.titulares[2], antes.titulares[3]);
     EXPECT_EQ(depois.titulares[3], antes.titulares[2]);
+    EXPECT_EQ(depois.titulares[5], antes.titulares[6]);
+    EXPECT_EQ(depois.titulares[6], antes.titulares[5]);
     EXPECT_EQ(depois.posicao_campo[2], antes.posicao_campo[2]);
+    EXPECT_EQ(depois.posicao_campo[5], antes.posicao_campo[5]);
 
     // Tactics are written to the club at once.
     const std::int32_t clube = j.clube[h.equipe];
@@ -348,4 +354,21 @@ TEST_F(rodada, fluxo_do_dia_pelo_timer) {
     f.tela_fim()->botao_continuar()->click();
     EXPECT_TRUE(avancou);
     EXPECT_GT(m().estado.dia_atual, dia);
+}
+
+TEST_F(rodada, janela_do_dia_joga_a_rodada) {
+    tela_primeiro_dia primeiro(s, nullptr, true);
+    EXPECT_TRUE(primeiro.rotulo_dia()->text().startsWith(QStringLiteral("Primeiro dia de jogo: ")));
+    tela_primeiro_dia proximo(s, nullptr, false);
+    EXPECT_TRUE(proximo.rotulo_dia()->text().startsWith(QStringLiteral("Próximo dia de jogo: ")));
+    ASSERT_NE(proximo.botao_jogar(), nullptr);
+    EXPECT_TRUE(proximo.botao_jogar()->isEnabled());
+    int pedidos = 0;
+    QObject::connect(&proximo, &tela_primeiro_dia::jogar_rodada, [&] { ++pedidos; });
+    proximo.botao_jogar()->click();
+    EXPECT_EQ(pedidos, 1);
+    // No playing day left: nothing to play.
+    m().estado.tipo_dia = -1;
+    tela_primeiro_dia fim(s, nullptr, false);
+    EXPECT_FALSE(fim.botao_jogar()->isEnabled());
 }
