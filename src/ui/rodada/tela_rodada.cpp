@@ -70,10 +70,11 @@ tela_rodada::tela_rodada(Mundo& m, const recursos_jogo& recursos, std::filesyste
     titulo_->setAlignment(Qt::AlignCenter);
     tempo_ = new QLabel(QStringLiteral("1º tempo"), this);
     tempo_->setObjectName(QStringLiteral("tempo"));
+    tempo_->setMinimumWidth(130);
     tempo_->setStyleSheet(QStringLiteral("color: #F2F2E6; font-size: 13pt; font-weight: bold;"));
     relogio_rotulo_ = new QLabel(QStringLiteral("0'"), this);
     relogio_rotulo_->setObjectName(QStringLiteral("relogio"));
-    relogio_rotulo_->setMinimumWidth(130);
+    relogio_rotulo_->setMinimumWidth(190);
     relogio_rotulo_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     relogio_rotulo_->setStyleSheet(QStringLiteral("color: #FFE36B; font-size: 16pt; font-weight: bold;"));
     medidor_ = new QProgressBar(this);
