@@ -301,3 +301,33 @@ TEST(Relogio, MinutoEIntervalos) {
     EXPECT_EQ(classe_goleada(0, 4, true), 1);
     EXPECT_EQ(classe_goleada(0, 4, false), 0);
 }
+
+TEST(AvancaDia, DescansoAntesDoTorneioEFimDaTemporada) {
+    Mundo m = mundo_dois_clubes(13);
+    m.calendario.dias[61].tipo = tipo_descanso;
+    m.calendario.dias[62].tipo = tipo_liga;
+    m.calendario.dias[62].data = hoje() + 2;
+    for (jogador_& j : m.jogadores) {
+        j.energia = 40;
+        j.escalado = 1;
+        j.gols_partida = 2;
+        j.valor_partida = 7;
+    }
+    m.escalacoes.resize(3);
+    const avanco_dia_ a = avanca_dia(m);
+    EXPECT_EQ(m.estado.dia_atual, 62);
+    EXPECT_EQ(a.tipo, tipo_liga);
+    EXPECT_EQ(m.estado.tipo_dia, tipo_liga);
+    EXPECT_FALSE(a.humano_no_dia); // no human coach in this world
+    EXPECT_EQ(a.tela, proxima_tela::rodada);
+    for (std::size_t p = 1; p < m.jogadores.size(); ++p) {
+        EXPECT_EQ(m.jogadores[p].energia, 100);
+        EXPECT_EQ(m.jogadores[p].escalado, 0);
+        EXPECT_EQ(m.jogadores[p].gols_partida, 0);
+        EXPECT_EQ(m.jogadores[p].valor_partida, 0);
+    }
+    EXPECT_TRUE(m.jogos.empty());
+    // Nothing more to play: the season is over.
+    EXPECT_EQ(avanca_dia(m).tela, proxima_tela::fim_temporada);
+    EXPECT_EQ(m.estado.tipo_dia, tipo_livre);
+}
