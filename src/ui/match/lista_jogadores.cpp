@@ -1,6 +1,7 @@
 #include "match/lista_jogadores.h"
 
 #include "match/escalacao.h"
+#include "match/jogo.h"
 #include "match/tema_partida.h"
 #include "world/indice.h"
 #include "world/mundo.h"
@@ -115,7 +116,13 @@ QString letra_em_campo(const Mundo& m, std::int32_t escalacao, std::int32_t joga
     return texto_qt(letra_posicao(m.jogadores[static_cast<std::size_t>(jogador)].posicao));
 }
 
-std::int32_t indice_escalacao_clube(const Mundo& m, std::int32_t clube) {
+std::int32_t indice_escalacao_clube(const Mundo& m, std::int32_t jogo, std::int32_t equipe,
+                                    std::int32_t clube) {
+    if (jogo >= 1 && indice_valido(m.jogos, jogo) && (equipe == 1 || equipe == 2)) {
+        const jogo_& j = m.jogos[static_cast<std::size_t>(jogo)];
+        const std::int32_t e = j.escalacao[static_cast<std::size_t>(equipe)];
+        if (j.clube[static_cast<std::size_t>(equipe)] == clube && indice_valido(m.escalacoes, e)) return e;
+    }
     if (!indice_valido(m.times, clube)) return -1;
     const std::int32_t e = m.times[static_cast<std::size_t>(clube)].escalacao;
     return indice_valido(m.escalacoes, e) ? e : -1;

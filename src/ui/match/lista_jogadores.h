@@ -32,5 +32,8 @@ void preenche_lista_jogadores(grade_ordenavel& lista, const opcoes_lista& opcoes
 // The letter of the slot `jogador` stands on among the starters of line-up `escalacao`; the letter of his
 // position when he is not among them. "" for no player.
 QString letra_em_campo(const Mundo& m, std::int32_t escalacao, std::int32_t jogador);
-// The day's line-up of a club (its `escalacao` entry when that indexes the day's list), else -1.
-std::int32_t indice_escalacao_clube(const Mundo& m, std::int32_t clube);
+// The line-up side `equipe` plays match `jogo` of the group with; outside the group (a tie that is not one
+// of the day's match records) the club's line-up of the day (its `escalacao` entry); -1 when neither
+// indexes the day's list.
+std::int32_t indice_escalacao_clube(const Mundo& m, std::int32_t jogo, std::int32_t equipe,
+                                    std::int32_t clube);

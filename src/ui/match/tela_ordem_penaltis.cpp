@@ -32,8 +32,8 @@ QLabel* rotulo_lista(const QString& texto, QWidget* pai) {
 tela_ordem_penaltis::tela_ordem_penaltis(const Mundo& m, const pedido_ordem_penaltis_& p,
                                          const recursos_jogo& recursos, const std::filesystem::path& pasta,
                                          QWidget* pai)
-    : janela_partida(recursos, pai), mundo_(m), escalacao_(indice_escalacao_clube(m, p.clube)),
-      disponiveis_(p.disponiveis) {
+    : janela_partida(recursos, pai), mundo_(m),
+      escalacao_(indice_escalacao_clube(m, p.jogo, p.equipe, p.clube)), disponiveis_(p.disponiveis) {
     setObjectName(QStringLiteral("tela_ordem_penaltis"));
     const QString titulo_tela = QStringLiteral("Desempate por penaltis - Escolha dos batedores");
     setWindowTitle(titulo_tela);

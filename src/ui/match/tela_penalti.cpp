@@ -54,7 +54,7 @@ tela_penalti::tela_penalti(const Mundo& m, const pedido_batedor_& p, const recur
     : janela_partida(recursos, pai), pasta_(pasta), jogo_(p.jogo), equipe_(p.equipe),
       candidatos_(p.candidatos), em_escolha_(true) {
     monta(m, p.clube, p.adversario, p.goleiro);
-    const opcoes_lista colunas = colunas_batedor(indice_escalacao_clube(m, p.clube));
+    const opcoes_lista colunas = colunas_batedor(indice_escalacao_clube(m, p.jogo, p.equipe, p.clube));
     lista_ = cria_lista_jogadores(colunas, this);
     lista_->setObjectName(QStringLiteral("lista_batedores"));
     preenche_lista_jogadores(*lista_, colunas, m, candidatos_);
