@@ -9,17 +9,13 @@
 #include <filesystem>
 #include <string>
 
+#include "base_bench.h"
 #include "database/varre_clubes.h"
 #include "setup/novo_jogo.h"
 #include "world/mundo.h"
 #include "world/paises.h"
 
 namespace {
-
-std::filesystem::path pasta_base() {
-    if (const char* p = std::getenv("QUINTAVO_BASE"); p && *p) return p;
-    return "base";
-}
 
 template <class V> double bytes_de(const V& v) {
     return static_cast<double>(v.capacity() * sizeof(typename V::value_type));
@@ -41,29 +37,10 @@ double memoria_mundo(const Mundo& m) {
            bytes_textos(m.nomes_jogadores);
 }
 
-// Brazil alone, or every country the new-game screen offers; one human at the first club of division 1.
-bool configura(config_novo_jogo_& cfg, bool todos, std::string& erro) {
-    cfg.pasta = pasta_base();
-    const lista_clubes_ lista = varre_clubes(cfg.pasta);
-    cfg.paises.clear();
-    if (todos) {
-        for (std::int32_t p = 0; p < paises_reais; ++p)
-            if (lista.jogaveis_por_pais[static_cast<std::size_t>(p)] >= 22) cfg.paises.push_back(p);
-    } else {
-        cfg.paises = {pais_brasil};
-    }
-    cfg.humanos = {{0, "Técnico", pais_brasil}};
-    Mundo m;
-    if (!prepara_ligas(cfg, lista, m, erro)) return false;
-    const std::int32_t brasil = std::max(indice_pais(m, pais_brasil), 0);
-    cfg.humanos[0].clube = m.paises[static_cast<std::size_t>(brasil)].divisoes[0][0];
-    return true;
-}
-
 void constroi(benchmark::State& state, bool todos) {
     config_novo_jogo_ cfg;
     std::string erro;
-    if (!configura(cfg, todos, erro)) {
+    if (!configura_novo_jogo(cfg, todos, erro)) {
         state.SkipWithError(("base padrão indisponível em " + pasta_base().string() + ": " + erro).c_str());
         return;
     }

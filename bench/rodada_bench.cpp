@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base_bench.h"
 #include "database/varre_clubes.h"
 #include "match/rodada.h"
 #include "match/tecnico_computador.h"
@@ -17,11 +18,6 @@
 #include "world/paises.h"
 
 namespace {
-
-std::filesystem::path pasta_base() {
-    if (const char* p = std::getenv("QUINTAVO_BASE"); p && *p) return p;
-    return "base";
-}
 
 template <class V> double bytes_de(const V& v) {
     return static_cast<double>(v.size() * sizeof(typename V::value_type));
@@ -40,19 +36,7 @@ double bytes_arquivo(const Mundo& m) {
 // its first league day with the day prepared.
 bool novo_mundo(Mundo& m, bool todos, std::string& erro) {
     config_novo_jogo_ cfg;
-    cfg.pasta = pasta_base();
-    const lista_clubes_ lista = varre_clubes(cfg.pasta);
-    if (todos) {
-        for (std::int32_t p = 0; p < paises_reais; ++p)
-            if (lista.jogaveis_por_pais[static_cast<std::size_t>(p)] >= 22) cfg.paises.push_back(p);
-    } else {
-        cfg.paises = {pais_brasil};
-    }
-    cfg.humanos = {{0, "Técnico", pais_brasil}};
-    Mundo previa;
-    if (!prepara_ligas(cfg, lista, previa, erro)) return false;
-    const std::int32_t brasil = std::max(indice_pais(previa, pais_brasil), 0);
-    cfg.humanos[0].clube = previa.paises[static_cast<std::size_t>(brasil)].divisoes[0][0];
+    if (!configura_novo_jogo(cfg, todos, erro)) return false;
     m = Mundo{};
     m.rng.semeia(2015);
     if (!novo_jogo(cfg, m, erro)) return false;
