@@ -146,32 +146,6 @@ void monta_tecnicos(Mundo& m, const std::vector<arquivo_clube_>& arquivos, const
     }
 }
 
-// Captain (first professional starter) and set-piece taker (the first starter whose first
-// characteristic is "Finalização", else "Armação", else "Passe", else the first starter) among the
-// club's players in [primeiro, fim). Without starters both keep their values.
-void capitao_e_batedor(Mundo& m, std::int32_t clube, std::int32_t primeiro, std::int32_t fim) {
-    std::int32_t capitao = -1, primeiro_titular = -1;
-    std::int32_t por_habilidade[3] = {-1, -1, -1};
-    constexpr std::int32_t preferidas[3] = {hab_finalizacao, hab_armacao, hab_passe};
-    for (std::int32_t i = primeiro; i < fim; ++i) {
-        const jogador_& j = m.jogadores[static_cast<std::size_t>(i)];
-        if (j.time != clube || j.titular != 1) continue;
-        if (primeiro_titular < 0) primeiro_titular = i;
-        if (capitao < 0 && !j.junior) capitao = i;
-        for (int k = 0; k < 3; ++k)
-            if (por_habilidade[k] < 0 && j.habilidade1 == preferidas[k]) por_habilidade[k] = i;
-    }
-    time_& t = m.times[static_cast<std::size_t>(clube)];
-    if (capitao >= 0) t.capitao = capitao;
-    if (primeiro_titular < 0) return;
-    t.batedor = primeiro_titular;
-    for (std::int32_t candidato : por_habilidade)
-        if (candidato >= 0) {
-            t.batedor = candidato;
-            break;
-        }
-}
-
 // Step 20: the game-state values a game starts with.
 void estado_inicial(Mundo& m) {
     estado_jogo_& e = m.estado;
@@ -261,7 +235,7 @@ bool constroi_mundo(Mundo& mundo, const config_novo_jogo_& cfg, std::string& err
             j.passe = std::int64_t{valor_mercado(j, t, m.estado.temporada)} * escala_dinheiro;
             j.salario = std::int64_t{salario_justo(j, t)} * escala_dinheiro;
         }
-        capitao_e_batedor(m, i, primeiro, fim);
+        define_capitao_e_batedor(m, i, primeiro, fim);
     }
     avisa(progresso, 30);
 

@@ -169,11 +169,12 @@ void constroi_selecao(Mundo& m, const registro_selecao_& r, double data_atual) {
     t.batedor = -1;
     m.times.push_back(t);
 
+    const auto primeiro = static_cast<std::int32_t>(m.jogadores.size());
     for (std::size_t i = 0; i < slots_selecao; ++i)
         if (slot_ocupado(r, static_cast<int>(i) + 1))
             m.jogadores.push_back(jogador_da_selecao(r, i, clube, data_atual, m.rng));
 
-    define_capitao_e_batedor(m, clube);
+    define_capitao_e_batedor(m, clube, primeiro, static_cast<std::int32_t>(m.jogadores.size()));
 }
 
 } // namespace
@@ -202,24 +203,29 @@ std::int32_t forca_jogador_selecao(std::int32_t nivel, bool titular, bool estrel
 }
 
 void define_capitao_e_batedor(Mundo& m, std::int32_t clube) {
+    define_capitao_e_batedor(m, clube, 0, static_cast<std::int32_t>(m.jogadores.size()));
+}
+
+void define_capitao_e_batedor(Mundo& m, std::int32_t clube, std::int32_t primeiro, std::int32_t fim) {
     if (!indice_valido(m.times, clube)) return;
+    primeiro = std::max<std::int32_t>(primeiro, 0);
+    fim = std::min(fim, static_cast<std::int32_t>(m.jogadores.size()));
     std::int32_t capitao = -1;
-    std::int32_t primeiro = -1;
+    std::int32_t primeiro_titular = -1;
     std::int32_t por_habilidade[3] = {-1, -1, -1};
     constexpr std::int32_t preferidas[3] = {hab_finalizacao, hab_armacao, hab_passe};
-    for (std::size_t i = 0; i < m.jogadores.size(); ++i) {
-        const jogador_& j = m.jogadores[i];
+    for (std::int32_t i = primeiro; i < fim; ++i) {
+        const jogador_& j = m.jogadores[static_cast<std::size_t>(i)];
         if (j.time != clube || j.titular != 1) continue;
-        const auto indice = static_cast<std::int32_t>(i);
-        if (primeiro < 0) primeiro = indice;
-        if (capitao < 0 && j.junior == 0) capitao = indice;
+        if (primeiro_titular < 0) primeiro_titular = i;
+        if (capitao < 0 && j.junior == 0) capitao = i;
         for (int k = 0; k < 3; ++k)
-            if (por_habilidade[k] < 0 && j.habilidade1 == preferidas[k]) por_habilidade[k] = indice;
+            if (por_habilidade[k] < 0 && j.habilidade1 == preferidas[k]) por_habilidade[k] = i;
     }
     time_& t = m.times[static_cast<std::size_t>(clube)];
     if (capitao >= 0) t.capitao = capitao;
-    if (primeiro < 0) return;
-    t.batedor = primeiro;
+    if (primeiro_titular < 0) return;
+    t.batedor = primeiro_titular;
     for (std::int32_t candidato : por_habilidade)
         if (candidato >= 0) {
             t.batedor = candidato;

@@ -57,6 +57,8 @@ std::int32_t forca_jogador_selecao(std::int32_t nivel, bool titular, bool estrel
 // starters: the first whose first characteristic is "Finalização", else "Armação", else "Passe", else
 // the first starter). Without starters both keep their values.
 void define_capitao_e_batedor(Mundo& m, std::int32_t clube);
+// The same over the players [primeiro, fim) only, for callers that know where the club's players are.
+void define_capitao_e_batedor(Mundo& m, std::int32_t clube, std::int32_t primeiro, std::int32_t fim);
 
 // ---- referees ----
 
