@@ -8,6 +8,7 @@
 #include "rodada/linha_evento.h"
 #include "rodada/lista_troca.h"
 #include "widgets/rotulo_html.h"
+#include "world/formatacao.h"
 #include "world/indice.h"
 #include "world/mundo.h"
 #include "world/nomes.h"
@@ -131,7 +132,8 @@ tela_intervalo::tela_intervalo(Mundo& m, const recursos_jogo& recursos, std::fil
     // Venue, crowd and income.
     auto* local = new QLabel(QStringLiteral("Estádio: ") + texto_qt(j.local), this);
     local->setObjectName(QStringLiteral("estadio"));
-    auto* publico = new QLabel(QStringLiteral("Público: %L1").arg(j.publico), this);
+    auto* publico = new QLabel(
+        QStringLiteral("Público: %1").arg(QString::fromStdString(agrupa_digitos(j.publico))), this);
     publico->setObjectName(QStringLiteral("pagantes"));
     const std::int32_t tipo = m.estado.tipo_dia;
     if (tipo < 7 && tipo != 5)
@@ -140,7 +142,8 @@ tela_intervalo::tela_intervalo(Mundo& m, const recursos_jogo& recursos, std::fil
                                 .arg(j.publico_setor[1])
                                 .arg(j.publico_setor[2])
                                 .arg(j.publico_setor[3]));
-    auto* renda = new QLabel(QStringLiteral("Renda: $%L1").arg(j.renda), this);
+    auto* renda =
+        new QLabel(QStringLiteral("Renda: $%1").arg(QString::fromStdString(agrupa_digitos(j.renda))), this);
     renda->setObjectName(QStringLiteral("renda"));
     auto* info = new QHBoxLayout;
     info->addWidget(local);

@@ -8,6 +8,7 @@
 #include "widgets/grade_ordenavel.h"
 #include "widgets/rotulo_html.h"
 #include "world/data.h"
+#include "world/formatacao.h"
 #include "world/indice.h"
 #include "world/mundo.h"
 
@@ -212,7 +213,9 @@ void tela_resultados::mostra_partida(std::int32_t partida) {
     if (p.disputa_penaltis)
         placar += QStringLiteral("\n(pên. %1 x %2)").arg(p.penaltis_mandante).arg(p.penaltis_visitante);
     placar_->setText(placar);
-    QString info = QStringLiteral("Público: %L1   Renda: $%L2").arg(p.publico).arg(p.renda);
+    QString info = QStringLiteral("Público: %1   Renda: $%2")
+                       .arg(QString::fromStdString(agrupa_digitos(p.publico)),
+                            QString::fromStdString(agrupa_digitos(p.renda)));
     if (indice_valido(m_.times, p.mandante)) {
         const std::string estadio = m_.times[static_cast<std::size_t>(p.mandante)].estadio.utf8();
         if (!estadio.empty())
