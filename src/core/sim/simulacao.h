@@ -1,0 +1,58 @@
+#pragma once
+// A game played without screens: the new game built as the screens build it, with the human coaches'
+// clubs drawn from a seed, and the match days played one after another with the computer rules standing
+// in for every person. The headless simulator and the long tests drive the world through these calls;
+// clocks and printing stay with the caller.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "setup/novo_jogo.h"
+
+struct Mundo;
+struct lista_clubes_;
+
+// The clubs of every division of every country in play, in country-record, division and list order:
+// the clubs the selection screen offers to the human coaches.
+std::vector<std::int32_t> clubes_escolhiveis(const Mundo& m);
+
+// Draws `n` different clubs out of `clubes` with a generator of its own seeded with `semente`, so the
+// world's generator makes the same draws as in a game whose coaches chose those clubs. Fewer clubs than
+// asked gives them all, in drawn order.
+std::vector<std::int32_t> sorteia_clubes_humanos(const std::vector<std::int32_t>& clubes, std::int32_t n,
+                                                 std::uint64_t semente);
+
+// The new game of the screens: the world's generator seeded with `semente`, the leagues prepared from
+// `lista` (the scan of cfg.pasta), cfg.num_humanos coaches ("Técnico 1", ...) on clubs drawn by
+// sorteia_clubes_humanos, then the world construction. `m` is replaced only on success; otherwise
+// `erro` holds the Portuguese message.
+bool novo_jogo_simulado(config_novo_jogo_ cfg, const lista_clubes_& lista, std::uint64_t semente, Mundo& m,
+                        std::string& erro);
+
+// Where a simulated game stands between two days.
+struct andamento_simulacao_ {
+    bool dia_preparado = false; // the current day's line-ups and preparation are done
+    bool fim_temporada = false; // the season's last playing day is past
+    std::int64_t dias = 0;      // days played
+    std::int64_t partidas = 0;  // matches played
+};
+
+// The human clubs' line-ups for the day from the computer coach, then the day's preparation of every
+// club of the day (the main screen's work before "Jogar rodada").
+void prepara_dia_simulado(Mundo& m);
+
+// One day: prepared unless avanca_dia already did it, every group in the quick flow, the day closed.
+// Returns the number of matches. Nothing is played once the season is over.
+std::int32_t joga_dia_simulado(Mundo& m, andamento_simulacao_& a);
+
+// "Continuar >>" after a played day: the next playing day, prepared here when no human plays in it.
+// Sets `fim_temporada` when the season's last playing day is past.
+void avanca_dia_simulado(Mundo& m, andamento_simulacao_& a);
+
+// Called after each played day, before the move to the next one; returning false stops the run.
+using apos_dia_fn = std::function<bool(const Mundo& m, const andamento_simulacao_& a)>;
+
+// Plays days until `dias` were played (a negative count: until the season is over) or the season ends,
+// or `apos_dia` stops the run. Returns false only when `apos_dia` stopped it.
+bool joga_dias(Mundo& m, andamento_simulacao_& a, std::int64_t dias, const apos_dia_fn& apos_dia = {});

@@ -1,0 +1,527 @@
+#include "world/verifica_mundo.h"
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "season/tipos_competicao.h"
+#include "world/mundo.h"
+
+namespace {
+
+std::string num(std::int64_t v) {
+    return std::to_string(v);
+}
+
+// A field's name with up to two subscripts ("divisoes[1][7]"), written out only for a message.
+struct campo_ {
+    const char* nome;
+    std::int32_t i = -1;
+    std::int32_t j = -1;
+    campo_(const char* n, std::int32_t a = -1, std::int32_t b = -1) : nome(n), i(a), j(b) {}
+    std::string texto() const {
+        std::string r = nome;
+        if (i >= 0) r += "[" + num(i) + "]";
+        if (j >= 0) r += "[" + num(j) + "]";
+        return r;
+    }
+};
+
+// A record's description: given as text, or as a function that writes it when a message needs it.
+inline std::string texto(const std::string& s) {
+    return s;
+}
+template <class F> std::string texto(const F& f) requires std::is_invocable_r_v<std::string, F> {
+    return f();
+}
+
+class verificador_ {
+  public:
+    explicit verificador_(const Mundo& m) : m_(m) {}
+
+    verificacao_ executa() {
+        if (jogadores() && times() && tecnicos() && paises() && selecoes() && estado() && partidas() &&
+            registros() && arquivo() && dia())
+            return {};
+        return {false, mensagem_};
+    }
+
+  private:
+    const Mundo& m_;
+    std::string mensagem_;
+
+    bool falha(std::string texto) {
+        mensagem_ = std::move(texto);
+        return false;
+    }
+
+    std::string jogador(std::int64_t i) const {
+        std::string r = "jogador " + num(i);
+        if (i >= 0 && static_cast<std::size_t>(i) < m_.jogadores.size())
+            r += " (" + m_.jogadores[static_cast<std::size_t>(i)].nome.utf8() + ")";
+        return r;
+    }
+    std::string time(std::int64_t i) const {
+        std::string r = "time " + num(i);
+        if (i >= 0 && static_cast<std::size_t>(i) < m_.times.size())
+            r += " (" + m_.times[static_cast<std::size_t>(i)].nome.utf8() + ")";
+        return r;
+    }
+    std::string tecnico(std::int64_t i) const {
+        std::string r = "técnico " + num(i);
+        if (i >= 0 && static_cast<std::size_t>(i) < m_.tecnicos.size())
+            r += " (" + m_.tecnicos[static_cast<std::size_t>(i)].nome.utf8() + ")";
+        return r;
+    }
+
+    // An index field: inside [0, tamanho), or -1 when `vazio` allows it. The record's description is
+    // only built for the message.
+    template <class R>
+    bool indice(const R& registro, const campo_& campo, std::int64_t valor, std::size_t tamanho,
+                bool vazio = true) {
+        if ((vazio && valor == -1) || (valor >= 0 && static_cast<std::size_t>(valor) < tamanho)) return true;
+        const std::string faixa =
+            tamanho == 0 ? std::string("(lista vazia)") : "0.." + num(static_cast<std::int64_t>(tamanho) - 1);
+        return falha(texto(registro) + ": " + campo.texto() + " = " + num(valor) + " fora de " + faixa +
+                     (vazio ? " e diferente de -1" : ""));
+    }
+    template <class R>
+    bool faixa(const R& registro, const campo_& campo, std::int64_t valor, std::int64_t minimo,
+               std::int64_t maximo) {
+        if (valor >= minimo && valor <= maximo) return true;
+        return falha(texto(registro) + ": " + campo.texto() + " = " + num(valor) + " fora de " + num(minimo) +
+                     ".." + num(maximo));
+    }
+    // A player field where 0 means none: 0, or a player of the array.
+    template <class R> bool jogador_ou_zero(const R& registro, const campo_& campo, std::int64_t valor) {
+        if (valor == 0) return true;
+        return indice(registro, campo, valor, m_.jogadores.size(), false);
+    }
+
+    bool jogadores() {
+        if (m_.jogadores.empty()) return falha("a lista de jogadores não tem o registro 0");
+        if (m_.jogadores[0].time != -1)
+            return falha("jogador 0 (registro vazio): time = " + num(m_.jogadores[0].time) +
+                         ", deveria ser -1");
+        for (std::size_t i = 1; i < m_.jogadores.size(); ++i) {
+            const jogador_& j = m_.jogadores[i];
+            const auto r = [&] { return std::string(jogador(static_cast<std::int64_t>(i))); };
+            if (!indice(r, "time", j.time, m_.times.size()) ||
+                !faixa(r, "posicao", j.posicao, 0, num_posicoes - 1) || !faixa(r, "lado", j.lado, 0, 1) ||
+                !faixa(r, "energia", j.energia, 0, 100) || !faixa(r, "forca", j.forca, 0, 100))
+                return false;
+        }
+        return true;
+    }
+
+    bool times() {
+        struct conta_ {
+            std::int32_t elenco = 0, juniores = 0;
+            std::int32_t posicao[num_posicoes] = {};
+        };
+        std::vector<conta_> conta(m_.times.size());
+        for (const jogador_& j : m_.jogadores) {
+            if (j.time < 0) continue;
+            conta_& c = conta[static_cast<std::size_t>(j.time)];
+            if (j.junior) {
+                ++c.juniores;
+                continue;
+            }
+            ++c.elenco;
+            ++c.posicao[j.posicao];
+        }
+        std::set<std::int32_t> humanos;
+        for (std::int32_t h = 0; h < m_.estado.num_humanos && h < max_humanos; ++h)
+            humanos.insert(m_.estado.clubes_humanos[h]);
+        for (std::size_t i = 0; i < m_.times.size(); ++i) {
+            const time_& t = m_.times[i];
+            const auto c = static_cast<std::int32_t>(i);
+            const auto r = [&] { return std::string(time(c)); };
+            if (!indice(r, "tecnico", t.tecnico, m_.tecnicos.size())) return false;
+            if (t.tecnico >= 0 && m_.tecnicos[static_cast<std::size_t>(t.tecnico)].time != c)
+                return falha(r() + ": tecnico = " + num(t.tecnico) + ", mas o " + tecnico(t.tecnico) +
+                             " tem time = " + num(m_.tecnicos[static_cast<std::size_t>(t.tecnico)].time));
+            for (const auto& [campo, p] :
+                 {std::pair{"capitao", t.capitao}, std::pair{"batedor", t.batedor}}) {
+                if (!jogador_ou_zero(r, campo, p)) return false;
+                if (p > 0 && m_.jogadores[static_cast<std::size_t>(p)].time != c)
+                    return falha(r() + ": " + campo + " = " + num(p) + ", mas o " + jogador(p) +
+                                 " é do time " + num(m_.jogadores[static_cast<std::size_t>(p)].time));
+            }
+            const conta_& k = conta[i];
+            if (t.nelenco != k.elenco)
+                return falha(r() + ": nelenco = " + num(t.nelenco) + ", mas a lista de jogadores tem " +
+                             num(k.elenco) + " profissionais do time");
+            if (t.njuniores != k.juniores)
+                return falha(r() + ": njuniores = " + num(t.njuniores) + ", mas a lista de jogadores tem " +
+                             num(k.juniores) + " juniores do time");
+            std::int64_t soma = 0;
+            for (std::int32_t p = 0; p < num_posicoes; ++p) {
+                if (t.nposicao[p] != k.posicao[p])
+                    return falha(r() + ": nposicao[" + num(p) + "] = " + num(t.nposicao[p]) +
+                                 ", mas a lista de jogadores tem " + num(k.posicao[p]));
+                soma += t.nposicao[p];
+            }
+            if (soma != t.nelenco)
+                return falha(r() + ": a soma de nposicao (" + num(soma) +
+                             ") difere de nelenco = " + num(t.nelenco));
+            if (!faixa(r, "divisao", t.divisao, 0, max_divisoes)) return false;
+            const bool humano = humanos.count(c) > 0;
+            if ((t.humano != 0) != humano)
+                return falha(r() + ": humano = " + num(t.humano) +
+                             (humano ? ", mas o time é de um técnico humano do estado do jogo"
+                                     : ", mas nenhum técnico humano do estado do jogo tem o time"));
+        }
+        return true;
+    }
+
+    bool tecnicos() {
+        for (std::size_t i = 0; i < m_.tecnicos.size(); ++i) {
+            const tecnico_& t = m_.tecnicos[i];
+            const auto k = static_cast<std::int32_t>(i);
+            const auto r = [&] { return std::string(tecnico(k)); };
+            if (!indice(r, "time", t.time, m_.times.size()) ||
+                !indice(r, "time_anterior", t.time_anterior, m_.times.size()))
+                return false;
+            if (t.time >= 0 && m_.times[static_cast<std::size_t>(t.time)].tecnico != k)
+                return falha(r() + ": time = " + num(t.time) + ", mas o " + time(t.time) +
+                             " tem tecnico = " + num(m_.times[static_cast<std::size_t>(t.time)].tecnico));
+        }
+        return true;
+    }
+
+    bool paises() {
+        // Where each club was met: country record, division, place; -1 = not yet.
+        struct lugar_ {
+            std::int32_t pais = -1, divisao = -1, lugar = -1;
+        };
+        std::vector<lugar_> onde(m_.times.size());
+        auto descreve = [&](const lugar_& l) {
+            return "país em jogo " + num(l.pais) + " (id " +
+                   num(m_.paises[static_cast<std::size_t>(l.pais)].pais) + "): divisoes[" + num(l.divisao) +
+                   "][" + num(l.lugar) + "]";
+        };
+        for (std::size_t i = 0; i < m_.paises.size(); ++i) {
+            const pais_& p = m_.paises[i];
+            const auto ip = static_cast<std::int32_t>(i);
+            const auto r = [&] { return "país em jogo " + num(ip) + " (id " + num(p.pais) + ")"; };
+            if (!faixa(r, "num_divisoes", p.num_divisoes, 0, max_divisoes)) return false;
+            for (std::int32_t d = 0; d < p.num_divisoes; ++d) {
+                std::multiset<std::int32_t> divisao, tabela;
+                for (std::int32_t k = 0; k < max_clubes_divisao; ++k) {
+                    const std::int32_t c = p.divisoes[d][k];
+                    if (!indice(r, campo_{"divisoes", d, k}, c, m_.times.size()) ||
+                        !indice(r, campo_{"classificacao", d, k}, p.classificacao[d][k], m_.times.size()))
+                        return false;
+                    if (p.classificacao[d][k] >= 0) tabela.insert(p.classificacao[d][k]);
+                    if (c < 0) continue;
+                    divisao.insert(c);
+                    const lugar_ aqui{ip, d, k};
+                    lugar_& antes = onde[static_cast<std::size_t>(c)];
+                    if (antes.pais >= 0)
+                        return falha(descreve(aqui) + " = " + time(c) + ", que já está em " +
+                                     descreve(antes));
+                    antes = aqui;
+                    const time_& t = m_.times[static_cast<std::size_t>(c)];
+                    if (t.divisao != d + 1)
+                        return falha(descreve(aqui) + " = " + time(c) +
+                                     ", mas o time tem divisao = " + num(t.divisao));
+                    if (t.pais != p.pais)
+                        return falha(descreve(aqui) + " = " + time(c) +
+                                     ", mas o time tem pais = " + num(t.pais));
+                }
+                if (tabela != divisao) {
+                    for (std::int32_t c : tabela)
+                        if (tabela.count(c) > 1 || divisao.count(c) == 0)
+                            return falha(
+                                r() + ": a tabela da divisão " + num(d + 1) + " tem o " + time(c) +
+                                (tabela.count(c) > 1 ? " mais de uma vez" : ", que não é da divisão"));
+                    for (std::int32_t c : divisao)
+                        if (tabela.count(c) == 0)
+                            return falha(r() + ": a tabela da divisão " + num(d + 1) + " não tem o " +
+                                         time(c));
+                }
+            }
+        }
+        return true;
+    }
+
+    bool selecoes() {
+        for (std::size_t i = 0; i < m_.selecoes.size(); ++i) {
+            const selecao_& s = m_.selecoes[i];
+            const auto r = [&] {
+                return std::string("seleção " + num(static_cast<std::int64_t>(i)) + " (país " + num(s.pais) +
+                                   ")");
+            };
+            if (!indice(r, "time", s.time, m_.times.size(), false)) return false;
+            if (m_.times[static_cast<std::size_t>(s.time)].estado != static_cast<std::int32_t>(i))
+                return falha(r() + ": time = " + num(s.time) + ", mas o " + time(s.time) +
+                             " tem estado = " + num(m_.times[static_cast<std::size_t>(s.time)].estado));
+        }
+        return true;
+    }
+
+    bool estado() {
+        const estado_jogo_& e = m_.estado;
+        const auto r = [&] { return std::string("estado do jogo"); };
+        if (!faixa(r, "num_humanos", e.num_humanos, 1, max_humanos) ||
+            !indice(r, "clube_atual", e.clube_atual, m_.times.size(), false) ||
+            !faixa(r, "dia_atual", e.dia_atual, 1, dias_calendario))
+            return false;
+        for (std::int32_t h = 0; h < max_humanos; ++h) {
+            const campo_ campo{"clubes_humanos", h};
+            if (h < e.num_humanos) {
+                if (!indice(r, campo, e.clubes_humanos[h], m_.times.size(), false)) return false;
+            } else if (e.clubes_humanos[h] != -1) {
+                return falha(r() + ": " + campo.texto() + " = " + num(e.clubes_humanos[h]) +
+                             " com num_humanos = " + num(e.num_humanos) + ", deveria ser -1");
+            }
+            const campo_ tec{"tecnicos_humanos", h};
+            const std::int32_t t = e.tecnicos_humanos[h];
+            if (!indice(r, tec, t, m_.tecnicos.size())) return false;
+            if (t >= 0 && !m_.tecnicos[static_cast<std::size_t>(t)].humano)
+                return falha(r() + ": " + tec.texto() + " = " + num(t) + ", mas o " + tecnico(t) +
+                             " não é humano");
+        }
+        for (std::int32_t k = 0; k < 12; ++k) {
+            const std::int32_t a = e.arbitros_dia[k];
+            if (a != -1 && !faixa(r, campo_{"arbitros_dia", k}, a, 1, 42)) return false;
+        }
+        return true;
+    }
+
+    bool partidas() {
+        for (std::size_t i = 0; i < m_.partidas.size(); ++i) {
+            const partida_& p = m_.partidas[i];
+            const auto r = [&] { return std::string("partida " + num(static_cast<std::int64_t>(i))); };
+            if (!indice(r, "mandante", p.mandante, m_.times.size()) ||
+                !indice(r, "visitante", p.visitante, m_.times.size()) || !faixa(r, "tipo", p.tipo, 0, 10) ||
+                !faixa(r, "jogada", p.jogada, 0, 1))
+                return false;
+            if (p.jogada && (p.mandante < 0 || p.visitante < 0))
+                return falha(r() + ": jogada = 1 sem os dois times (mandante = " + num(p.mandante) +
+                             ", visitante = " + num(p.visitante) + ")");
+            if (p.jogada && (!faixa(r, "gols_mandante", p.gols_mandante, 0, 1000) ||
+                             !faixa(r, "gols_visitante", p.gols_visitante, 0, 1000)))
+                return false;
+            if (p.tipo == tipo_liga && !indice(r, "competicao", p.competicao, m_.paises.size(), false))
+                return false;
+        }
+        for (std::size_t i = 0; i < m_.competicoes.size(); ++i)
+            if (!faixa("competição " + num(static_cast<std::int64_t>(i)), "tipo", m_.competicoes[i].tipo, 0,
+                       10))
+                return false;
+        return true;
+    }
+
+    bool registros() {
+        if (m_.financas.size() != m_.times.size())
+            return falha("há " + num(static_cast<std::int64_t>(m_.financas.size())) +
+                         " livros de finanças para " + num(static_cast<std::int64_t>(m_.times.size())) +
+                         " times");
+        const std::size_t nt = m_.times.size(), nc = m_.competicoes.size();
+        for (std::size_t i = 0; i < m_.registro_titulos.size(); ++i) {
+            const titulo_& t = m_.registro_titulos[i];
+            const auto r = [&] { return std::string("título " + num(static_cast<std::int64_t>(i))); };
+            if (!indice(r, "clube", t.clube, nt, false) || !indice(r, "competicao", t.competicao, nc, false))
+                return false;
+        }
+        for (std::size_t i = 0; i < m_.titulos_tecnicos.size(); ++i) {
+            const titulo_tecnico_& t = m_.titulos_tecnicos[i];
+            const auto r = [&] {
+                return std::string("título de técnico " + num(static_cast<std::int64_t>(i)));
+            };
+            if (!indice(r, "clube", t.clube, nt) || !indice(r, "tecnico", t.tecnico, m_.tecnicos.size()))
+                return false;
+        }
+        for (std::size_t i = 0; i < m_.artilheiros.size(); ++i) {
+            const artilheiro_& a = m_.artilheiros[i];
+            const auto r = [&] { return std::string("artilheiro " + num(static_cast<std::int64_t>(i))); };
+            if (!indice(r, "jogador", a.jogador, m_.jogadores.size(), false) ||
+                !indice(r, "clube", a.clube, nt) || !indice(r, "competicao", a.competicao, nc, false))
+                return false;
+        }
+        for (std::size_t i = 0; i < m_.resultados_competicoes.size(); ++i)
+            if (!indice("resultado de competição " + num(static_cast<std::int64_t>(i)), "clube",
+                        m_.resultados_competicoes[i].clube, nt, false))
+                return false;
+        return true;
+    }
+
+    bool arquivo() {
+        const arquivos_partidas_& a = m_.arquivo;
+        const std::size_t nt = m_.times.size(), nj = m_.jogadores.size(), nc = m_.competicoes.size();
+        const std::size_t np = a.partidas_arquivadas.size();
+        for (std::size_t i = 0; i < np; ++i) {
+            const partida_arquivada_& p = a.partidas_arquivadas[i];
+            const auto r = [&] {
+                return std::string("partida arquivada " + num(static_cast<std::int64_t>(i)));
+            };
+            if (!indice(r, "mandante", p.mandante, nt, false) ||
+                !indice(r, "visitante", p.visitante, nt, false))
+                return false;
+            for (std::int32_t k = 0; k < num_titulares; ++k)
+                if (!indice(r, campo_{"titulares_mandante", k}, p.titulares_mandante[k], nj) ||
+                    !indice(r, campo_{"titulares_visitante", k}, p.titulares_visitante[k], nj))
+                    return false;
+        }
+        for (std::size_t i = 0; i < a.eventos_arquivados.size(); ++i) {
+            const evento_& e = a.eventos_arquivados[i];
+            const auto r = [&] {
+                return std::string("evento arquivado " + num(static_cast<std::int64_t>(i)));
+            };
+            if (!indice(r, "jogo", e.jogo, np, false) || !indice(r, "clube", e.clube, nt) ||
+                !indice(r, "jogador", e.jogador, nj))
+                return false;
+        }
+        for (std::size_t i = 0; i < a.confrontos.size(); ++i) {
+            const auto r = [&] { return std::string("confronto " + num(static_cast<std::int64_t>(i))); };
+            if (!indice(r, "mandante", a.confrontos[i].mandante, nt, false) ||
+                !indice(r, "visitante", a.confrontos[i].visitante, nt, false))
+                return false;
+        }
+        for (const auto* lista : {&a.gols_por_competicao, &a.jogos_por_competicao})
+            for (std::size_t i = 0; i < lista->size(); ++i) {
+                const conta_competicao_& c = (*lista)[i];
+                const auto r = [&] {
+                    return std::string(std::string(lista == &a.gols_por_competicao ? "gols" : "jogos") +
+                                       " por competição " + num(static_cast<std::int64_t>(i)));
+                };
+                if (!indice(r, "jogador", c.jogador, nj, false) || !indice(r, "clube", c.clube, nt) ||
+                    !indice(r, "competicao", c.competicao, nc, false))
+                    return false;
+            }
+        for (std::size_t i = 0; i < a.estatisticas_temporada.size(); ++i) {
+            const estatistica_temporada_& s = a.estatisticas_temporada[i];
+            const auto r = [&] {
+                return std::string("estatística da temporada " + num(static_cast<std::int64_t>(i)));
+            };
+            if (!indice(r, "jogador", s.jogador, nj, false) || !indice(r, "clube", s.clube, nt)) return false;
+        }
+        for (std::size_t i = 0; i < a.atuacoes.size(); ++i) {
+            const atuacao_& s = a.atuacoes[i];
+            const auto r = [&] { return std::string("atuação " + num(static_cast<std::int64_t>(i))); };
+            if (!indice(r, "partida", s.partida, np, false) || !indice(r, "jogador", s.jogador, nj, false) ||
+                !indice(r, "clube", s.clube, nt))
+                return false;
+        }
+        for (std::size_t i = 0; i < a.atuacoes_substituidos.size(); ++i) {
+            const atuacao_substituido_& s = a.atuacoes_substituidos[i];
+            const auto r = [&] { return std::string("substituição " + num(static_cast<std::int64_t>(i))); };
+            if (!indice(r, "partida", s.partida, np, false) || !indice(r, "sai", s.sai, nj, false) ||
+                !indice(r, "entra", s.entra, nj) || !indice(r, "clube", s.clube, nt))
+                return false;
+        }
+        for (std::size_t i = 0; i < a.notas_competicao.size(); ++i) {
+            const nota_competicao_& s = a.notas_competicao[i];
+            const auto r = [&] {
+                return std::string("notas por competição " + num(static_cast<std::int64_t>(i)));
+            };
+            if (!indice(r, "jogador", s.jogador, nj, false) || !indice(r, "clube", s.clube, nt) ||
+                !indice(r, "competicao", s.competicao, nc, false))
+                return false;
+        }
+        for (std::size_t i = 0; i < a.times_rodada.size(); ++i) {
+            const timerodada_& s = a.times_rodada[i];
+            const auto r = [&] { return std::string("time da rodada " + num(static_cast<std::int64_t>(i))); };
+            for (std::int32_t k = 0; k < num_titulares; ++k)
+                if (!jogador_ou_zero(r, campo_{"jogadores", k}, s.jogadores[k]) ||
+                    !indice(r, campo_{"clubes", k}, s.clubes[k], nt))
+                    return false;
+        }
+        return true;
+    }
+
+    bool escalacao(std::size_t i) {
+        const escalacao_& e = m_.escalacoes[i];
+        const auto r = [&] { return std::string("escalação " + num(static_cast<std::int64_t>(i))); };
+        for (std::int32_t k = 1; k <= num_titulares; ++k) {
+            const std::int32_t p = e.titulares[k];
+            if (p > 0 && !indice(r, campo_{"titulares", k}, p, m_.jogadores.size(), false)) return false;
+            if (!faixa(r, campo_{"posicao_campo", k}, e.posicao_campo[k], 0, num_slots)) return false;
+        }
+        for (std::int32_t k = 1; k <= num_reservas; ++k) {
+            const std::int32_t p = e.reservas[k];
+            if (p > 0 && !indice(r, campo_{"reservas", k}, p, m_.jogadores.size(), false)) return false;
+        }
+        std::int64_t ataque = 0, defesa = 0;
+        for (std::int32_t z = 1; z <= num_zonas; ++z) {
+            if (!faixa(r, campo_{"ataque", z}, e.ataque[z], 0, INT32_MAX) ||
+                !faixa(r, campo_{"defesa", z}, e.defesa[z], 0, INT32_MAX))
+                return false;
+            ataque += e.ataque[z];
+            defesa += e.defesa[z];
+        }
+        if (ataque != e.total_ataque)
+            return falha(r() + ": total_ataque = " + num(e.total_ataque) + ", mas as zonas somam " +
+                         num(ataque));
+        if (defesa != e.total_defesa)
+            return falha(r() + ": total_defesa = " + num(e.total_defesa) + ", mas as zonas somam " +
+                         num(defesa));
+        return faixa(r, "forca_goleiro", e.forca_goleiro, 0, INT32_MAX);
+    }
+
+    bool dia() {
+        const std::size_t ne = m_.escalacoes.size();
+        for (std::size_t i = 1; i < m_.jogos.size(); ++i) {
+            const jogo_& j = m_.jogos[i];
+            const auto r = [&] { return std::string("jogo do dia " + num(static_cast<std::int64_t>(i))); };
+            for (std::int32_t t = time_casa; t <= time_fora; ++t)
+                if (!indice(r, t == time_casa ? "clube[1]" : "clube[2]", j.clube[t], m_.times.size(),
+                            false) ||
+                    !indice(r, t == time_casa ? "escalacao[1]" : "escalacao[2]", j.escalacao[t], ne))
+                    return false;
+            if (!indice(r, "partida", j.partida, m_.partidas.size())) return false;
+        }
+        for (std::size_t i = 0; i < ne; ++i)
+            if (!escalacao(i)) return false;
+        if (ne == 0) return true; // the day is not prepared: the clubs' line-ups are yesterday's
+
+        // The line-ups of the clubs that play today: each club's own players, nobody in two of them.
+        const double hoje = m_.calendario.data(m_.estado.dia_atual);
+        std::set<std::int32_t> clubes;
+        for (const partida_& p : m_.partidas)
+            if (p.tipo == m_.estado.tipo_dia && p.data == hoje && p.mandante >= 0 && p.visitante >= 0) {
+                clubes.insert(p.mandante);
+                clubes.insert(p.visitante);
+            }
+        // Where each player was met: the club, and the entry (starters 1..11, bench 12..18); 0 = not yet.
+        struct lugar_ {
+            std::int32_t clube = -1, entrada = 0;
+        };
+        std::vector<lugar_> onde(m_.jogadores.size());
+        auto descreve = [&](const lugar_& l) {
+            const std::int32_t k = m_.times[static_cast<std::size_t>(l.clube)].escalacao;
+            return "escalação " + num(k) + " do " + time(l.clube) + ": " +
+                   (l.entrada <= num_titulares ? "titulares[" + num(l.entrada) + "]"
+                                               : "reservas[" + num(l.entrada - num_titulares) + "]");
+        };
+        for (std::int32_t c : clubes) {
+            const std::int32_t k = m_.times[static_cast<std::size_t>(c)].escalacao;
+            if (!indice([&] { return time(c); }, "escalacao", k, ne, false)) return false;
+            const escalacao_& e = m_.escalacoes[static_cast<std::size_t>(k)];
+            for (std::int32_t entrada = 1; entrada <= num_titulares + num_reservas; ++entrada) {
+                const std::int32_t p =
+                    entrada <= num_titulares ? e.titulares[entrada] : e.reservas[entrada - num_titulares];
+                if (p <= 0) continue;
+                const lugar_ aqui{c, entrada};
+                const std::int32_t dono = m_.jogadores[static_cast<std::size_t>(p)].time;
+                if (dono != c)
+                    return falha(descreve(aqui) + " = " + jogador(p) + ", que é do time " + num(dono));
+                lugar_& antes = onde[static_cast<std::size_t>(p)];
+                if (antes.entrada > 0)
+                    return falha(descreve(aqui) + " = " + jogador(p) + ", que já está em " + descreve(antes));
+                antes = aqui;
+            }
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+verificacao_ verifica_mundo(const Mundo& m) {
+    return verificador_(m).executa();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The world's invariants, checked in one pass: what every rule may take for granted about the records.
+// A broken invariant is a fault of some rule; the checker names the first one it finds precisely (which
+// record, which field, which value) so a long simulation can stop right where the world went wrong.
+#include <string>
+
+struct Mundo;
+
+struct verificacao_ {
+    bool ok = true;
+    std::string mensagem; // the first broken invariant, in Portuguese; empty when ok
+};
+
+// Checks, in this order:
+// - players: record 0 is the placeholder without a club; every club index inside the club array or -1;
+//   position 0..4, side 0..1, energy 0..100, strength 0..100;
+// - clubs: the coach inside the coach array or -1, and that coach's club is this club; captain and
+//   set-piece taker 0 or a player of the club; `nelenco`, `njuniores` and `nposicao` equal the counts of
+//   the player array and `nposicao` sums to `nelenco`; division 0..4; the human flag set exactly on the
+//   clubs of the human coaches;
+// - coaches: club inside the array or -1, and that club's coach is this coach; the previous club too;
+// - countries in play: 0..4 divisions; each place of a played division -1 or a club, each club in at
+//   most one place of all divisions, with its division number and country; each division's table holds
+//   the division's clubs, each once;
+// - national teams: their club entry inside the club array and pointing back;
+// - the game state: current club, human clubs and coaches, current day 1..366, the day's referees;
+// - fixtures: clubs inside the array or -1, kind 0..10, played only with both clubs and scores >= 0,
+//   league fixtures of a country in play; competition registry kinds 0..10;
+// - one ledger per club; title registers, top scorers and the match archive with their players, clubs,
+//   competitions and archived matches inside their arrays;
+// - the day: the match records' clubs, line-ups and fixtures inside their arrays; the line-ups' players
+//   inside the player array, pitch slots 0..25, zone strengths >= 0 adding up to the totals; the
+//   line-ups of the clubs playing today belong to their clubs and no player sits in two of them (or
+//   twice in one).
+verificacao_ verifica_mundo(const Mundo& m);

@@ -1,0 +1,246 @@
+// quintavo-sim: builds a new game as the game does, with the computer rules standing in for the human
+// coaches, plays days or a season without screens and prints the results and the run's figures.
+// Exit codes: 0 done, 1 the world could not be built (database, countries), 2 bad command line,
+// 3 a broken invariant found by --verificar.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "database/varre_clubes.h"
+#include "opcoes_sim.h"
+#include "relatorio.h"
+#include "season/calendario.h"
+#include "setup/novo_jogo.h"
+#include "setup/opcoes_novo_jogo.h"
+#include "sim/resumo_mundo.h"
+#include "sim/simulacao.h"
+#include "world/aleatorio.h"
+#include "world/data.h"
+#include "world/mundo.h"
+#include "world/nomes.h"
+#include "world/verifica_mundo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int saida_construcao = 1;
+constexpr int saida_opcoes = 2;
+constexpr int saida_verificacao = 3;
+
+int erro(int codigo, const std::string& mensagem) {
+    std::cerr << "quintavo-sim: " << mensagem << '\n';
+    return codigo;
+}
+
+void aviso(const std::string& mensagem) {
+    std::cerr << "quintavo-sim: aviso: " << mensagem << '\n';
+}
+
+double agora() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double cpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+std::int64_t memoria_maxima_kb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss; // kilobytes on Linux
+}
+
+std::string texto(const fs::path& p) {
+    const std::u8string u = p.u8string();
+    return {u.begin(), u.end()};
+}
+
+// --pasta, else $QUINTAVO_BASE, else "base" beside the program, else ./base.
+fs::path pasta_base(const opcoes_sim_& o, const char* programa) {
+    if (o.pasta) return *o.pasta;
+    if (const char* p = std::getenv("QUINTAVO_BASE"); p && *p) return p;
+    std::error_code ec;
+    const fs::path junto = fs::path(programa).parent_path() / "base";
+    if (programa && *programa && fs::is_directory(junto / "teams", ec)) return junto;
+    return "base";
+}
+
+const char* nome_caixa(caixa_competicao c) {
+    switch (c) {
+    case caixa_competicao::copa:
+        return "copa nacional";
+    case caixa_competicao::estaduais:
+        return "estaduais";
+    case caixa_competicao::continental1:
+        return "continental 1";
+    case caixa_competicao::continental2:
+        return "continental 2";
+    case caixa_competicao::copa_mundo:
+        return "Copa do Mundo";
+    case caixa_competicao::grupos_copa_mundo:
+        return "grupos reais da Copa do Mundo";
+    case caixa_competicao::eurocopa:
+        return "Eurocopa";
+    case caixa_competicao::copa_america:
+        return "Copa América";
+    }
+    return "";
+}
+
+// The countries asked for, each checked against what the database offers.
+bool escolhe_paises(const opcoes_sim_& o, const lista_clubes_& lista, std::vector<std::int32_t>& paises,
+                    std::string& mensagem) {
+    const std::vector<std::int32_t> oferecidos = paises_oferecidos(lista);
+    if (o.todos_paises) {
+        paises = oferecidos;
+        if (paises.empty()) mensagem = "A base não oferece nenhum país (nenhum tem 22 times jogáveis).";
+        return !paises.empty();
+    }
+    paises = o.paises.empty() ? std::vector<std::int32_t>{pais_brasil} : o.paises;
+    std::sort(paises.begin(), paises.end());
+    paises.erase(std::unique(paises.begin(), paises.end()), paises.end());
+    for (std::int32_t p : paises)
+        if (!std::binary_search(oferecidos.begin(), oferecidos.end(), p)) {
+            mensagem = "O país " + std::to_string(p) + " (" + std::string(nome_pais(p)) +
+                       ") não é oferecido pela base: tem " + std::to_string(jogaveis_pais(lista, p)) +
+                       " times jogáveis, precisa de " + std::to_string(minimo_clubes_oferecido) + ".";
+            return false;
+        }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const double inicio = agora();
+    opcoes_sim_ o;
+    std::string mensagem;
+    if (!le_opcoes_sim(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), o, mensagem))
+        return erro(saida_opcoes, mensagem);
+    if (o.ajuda) {
+        std::cout << texto_ajuda_sim();
+        return 0;
+    }
+
+    const fs::path pasta = pasta_base(o, argc > 0 ? argv[0] : "");
+    std::error_code ec;
+    if (!fs::is_directory(pasta / "teams", ec))
+        return erro(saida_construcao, "A pasta " + texto(pasta) +
+                                          " não tem a base de times (a pasta \"teams\"). Indique a base com "
+                                          "--pasta ou compile o alvo quintavo-base.");
+    const double antes_varredura = agora();
+    const lista_clubes_ lista = varre_clubes(pasta);
+    const double tempo_varredura = agora() - antes_varredura;
+
+    config_novo_jogo_ cfg;
+    cfg.pasta = pasta;
+    if (!escolhe_paises(o, lista, cfg.paises, mensagem)) return erro(saida_construcao, mensagem);
+    cfg.pais_principal = pais_padrao(cfg.paises);
+    cfg.modo_divisoes = o.divisoes == 20 ? 2 : 4;
+    cfg.num_humanos = o.humanos;
+    // The boxes as the new-game screen opens them, then the run's --sem-* switches.
+    caixas_competicoes_ caixas = caixas_iniciais(cfg.opcoes);
+    for (int i = 0; i < num_caixas_competicao; ++i)
+        if (o.sem[static_cast<std::size_t>(i)]) marca_caixa(caixas, static_cast<caixa_competicao>(i), false);
+    aplica_caixas(caixas, cfg);
+    if (o.continental_1a_temporada) {
+        if (!competicao_disponivel(caixa_competicao::continental1))
+            aviso("a copa continental ainda não existe nesta versão; --continental-1a-temporada não tem "
+                  "efeito.");
+        else
+            cfg.continental_1a_temporada = cfg.jogar_continental1;
+    }
+    if (o.temporadas > 1)
+        aviso("a passagem de uma temporada para a seguinte ainda não existe: por enquanto só uma temporada "
+              "pode ser jogada. Jogando 1 de " +
+              std::to_string(o.temporadas) + ".");
+
+    std::uint64_t semente = 0;
+    if (o.semente)
+        semente = *o.semente;
+    else if (const auto s = semente_fixada(0, nullptr))
+        semente = *s;
+    else
+        semente = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+
+    std::cout << "Quintavo - simulador\n";
+    std::cout << "  Base:            " << texto(pasta) << '\n';
+    std::cout << "  Países:         ";
+    for (std::int32_t p : cfg.paises)
+        std::cout << ' ' << p;
+    std::cout << " (" << cfg.paises.size() << ")\n";
+    std::cout << "  Divisões de:     " << o.divisoes << " times\n";
+    std::cout << "  Técnicos humanos: " << cfg.num_humanos << " (jogados pelas regras do computador)\n";
+    std::cout << "  Semente:         " << semente << '\n';
+    std::string fora;
+    for (int i = 0; i < num_caixas_competicao; ++i)
+        if (!competicao_disponivel(static_cast<caixa_competicao>(i)))
+            fora += std::string(fora.empty() ? "" : ", ") + nome_caixa(static_cast<caixa_competicao>(i));
+    std::cout << "  Competições:     liga nacional"
+              << (fora.empty() ? "" : " (ainda não existem: " + fora + ")") << '\n';
+
+    numeros_ n;
+    Mundo m;
+    const double antes_construcao = agora();
+    if (!novo_jogo_simulado(cfg, lista, semente, m, mensagem)) return erro(saida_construcao, mensagem);
+    n.tempo_construcao = tempo_varredura + agora() - antes_construcao;
+
+    auto verifica = [&](const std::string& quando) {
+        const double t0 = agora();
+        const verificacao_ v = verifica_mundo(m);
+        n.tempo_verificacao += agora() - t0;
+        if (!v.ok) std::cerr << "quintavo-sim: mundo inválido " << quando << ": " << v.mensagem << '\n';
+        return v.ok;
+    };
+    n.verificou = o.verificar;
+    if (o.verificar && !verifica("depois da construção")) return saida_verificacao;
+
+    andamento_simulacao_ a;
+    bool valido = true;
+    const double t_dias = agora();
+    const double cpu_dias = cpu();
+    double cpu_verificacao = 0;
+    joga_dias(m, a, o.dias, [&](const Mundo& mundo, const andamento_simulacao_& andamento) {
+        if (!o.verificar) return true;
+        const double c0 = cpu();
+        valido = verifica("no dia " + std::to_string(mundo.estado.dia_atual) + " (" +
+                          data_curta(mundo.calendario.data(mundo.estado.dia_atual)) + "), " +
+                          std::to_string(andamento.dias) + "º dia jogado");
+        cpu_verificacao += cpu() - c0;
+        return valido;
+    });
+    n.tempo_dias = agora() - t_dias - n.tempo_verificacao;
+    n.cpu_dias = cpu() - cpu_dias - cpu_verificacao;
+    n.dias = a.dias;
+    n.partidas = a.partidas;
+    n.temporadas = a.fim_temporada ? 1 : 0;
+
+    if (!o.silencioso) {
+        imprime_tabelas(std::cout, m);
+        imprime_campeoes(std::cout, m);
+        imprime_artilheiros(std::cout, m);
+        imprime_caixa_humanos(std::cout, m);
+    }
+    if (o.calendario) {
+        std::cout << "\nCalendário da temporada " << ano_base_temporada + m.estado.temporada << '\n';
+        imprime_calendario(std::cout, m);
+    }
+    if (o.partidas) {
+        std::cout << "\nPartidas\n";
+        imprime_partidas(std::cout, m);
+    }
+    if (o.resumo) std::cout << "\nResumo: " << resumo_hex(resumo_mundo(m)) << '\n';
+    n.memoria_maxima_kb = memoria_maxima_kb();
+    n.tempo_total = agora() - inicio;
+    imprime_numeros(std::cout, n);
+    return valido ? 0 : saida_verificacao;
+}

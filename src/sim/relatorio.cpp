@@ -1,0 +1,202 @@
+#include "relatorio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "season/competicoes.h"
+#include "season/tabelas_liga.h"
+#include "season/tipos_competicao.h"
+#include "world/data.h"
+#include "world/mundo.h"
+#include "world/nomes.h"
+
+namespace {
+
+// Pads UTF-8 text with blanks to `largura` characters (cut when longer).
+std::string ajusta(std::string_view texto, std::size_t largura) {
+    std::string r;
+    std::size_t caracteres = 0;
+    for (std::size_t i = 0; i < texto.size();) {
+        std::size_t n = 1;
+        const auto c = static_cast<unsigned char>(texto[i]);
+        if (c >= 0xF0)
+            n = 4;
+        else if (c >= 0xE0)
+            n = 3;
+        else if (c >= 0xC0)
+            n = 2;
+        if (caracteres == largura) break;
+        r.append(texto.substr(i, n));
+        ++caracteres;
+        i += n;
+    }
+    r.append(largura - caracteres, ' ');
+    return r;
+}
+
+std::string direita(std::int64_t v, int largura) {
+    std::string s = std::to_string(v);
+    if (static_cast<int>(s.size()) < largura) s.insert(0, static_cast<std::size_t>(largura) - s.size(), ' ');
+    return s;
+}
+
+std::string nome_time(const Mundo& m, std::int32_t c) {
+    if (c < 0 || static_cast<std::size_t>(c) >= m.times.size()) return "?";
+    return m.times[static_cast<std::size_t>(c)].nome.utf8();
+}
+
+std::string nome_jogador(const Mundo& m, std::int32_t j) {
+    if (j < 0 || static_cast<std::size_t>(j) >= m.jogadores.size()) return "?";
+    return m.jogadores[static_cast<std::size_t>(j)].nome.utf8();
+}
+
+// The standings list of a division, empty places left out.
+std::vector<std::int32_t> tabela(const pais_& p, std::int32_t d) {
+    std::vector<std::int32_t> r;
+    for (std::int32_t k = 0; k < max_clubes_divisao; ++k)
+        if (p.classificacao[d][k] >= 0) r.push_back(p.classificacao[d][k]);
+    return r;
+}
+
+std::string nome_divisao(const Mundo& m, const pais_& p, std::int32_t divisao) {
+    const std::string nome = nome_competicao(m, numero_competicao(m, tipo_liga, p.pais, divisao));
+    return nome.empty() ? "Camp. " + std::string(nome_pais(p.pais)) : nome;
+}
+
+} // namespace
+
+std::string dinheiro_agrupado(std::int64_t unidades) {
+    const bool negativo = unidades < 0;
+    // Through unsigned so the most negative value has its digits too.
+    std::uint64_t v =
+        negativo ? 0 - static_cast<std::uint64_t>(unidades) : static_cast<std::uint64_t>(unidades);
+    std::string digitos = std::to_string(v);
+    std::string r;
+    for (std::size_t i = 0; i < digitos.size(); ++i) {
+        if (i > 0 && (digitos.size() - i) % 3 == 0) r += ' ';
+        r += digitos[i];
+    }
+    return negativo ? "-" + r : r;
+}
+
+std::string decimal(double valor, int casas) {
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "%.*f", casas, valor);
+    std::string r = texto;
+    std::replace(r.begin(), r.end(), '.', ',');
+    return r;
+}
+
+void imprime_tabelas(std::ostream& o, const Mundo& m) {
+    for (const pais_& p : m.paises) {
+        if (p.num_divisoes < 1) continue;
+        o << "\n" << nome_divisao(m, p, 1) << " - classificação\n";
+        o << "  #  " << ajusta("Time", 25) << "  P   J   V   E   D  GP  GC  SG\n";
+        std::int32_t posicao = 0;
+        for (std::int32_t c : tabela(p, 0)) {
+            const time_& t = m.times[static_cast<std::size_t>(c)];
+            const std::int32_t empates =
+                t.disputados[tipo_liga] - t.vitorias[tipo_liga] - t.derrotas[tipo_liga];
+            o << direita(++posicao, 3) << "  " << ajusta(t.nome.utf8(), 25) << direita(t.pontos[tipo_liga], 3)
+              << direita(t.disputados[tipo_liga], 4) << direita(t.vitorias[tipo_liga], 4)
+              << direita(empates, 4) << direita(t.derrotas[tipo_liga], 4) << direita(t.gols_pro[tipo_liga], 4)
+              << direita(t.gols_contra[tipo_liga], 4)
+              << direita(t.gols_pro[tipo_liga] - t.gols_contra[tipo_liga], 4) << '\n';
+        }
+    }
+}
+
+void imprime_campeoes(std::ostream& o, const Mundo& m) {
+    const bool encerrada = liga_encerrada(m);
+    o << '\n' << (encerrada ? "Campeões" : "Líderes (a liga ainda não terminou)") << '\n';
+    for (const pais_& p : m.paises)
+        for (std::int32_t d = 0; d < p.num_divisoes; ++d) {
+            const std::vector<std::int32_t> t = tabela(p, d);
+            if (t.empty()) continue;
+            const time_& c = m.times[static_cast<std::size_t>(t[0])];
+            o << "  " << ajusta(nome_divisao(m, p, d + 1), 36) << ' ' << c.nome.utf8() << " ("
+              << c.pontos[tipo_liga] << " pontos)\n";
+        }
+}
+
+void imprime_artilheiros(std::ostream& o, const Mundo& m) {
+    o << "\nArtilheiros\n";
+    for (const pais_& p : m.paises) {
+        if (p.num_divisoes < 1) continue;
+        const std::int32_t k = numero_competicao(m, tipo_liga, p.pais, 1);
+        struct linha_ {
+            std::int32_t jogador, clube, gols, jogos;
+        };
+        std::vector<linha_> linhas;
+        for (const conta_competicao_& g : m.arquivo.gols_por_competicao) {
+            if (g.competicao != k || k == 0) continue;
+            std::int32_t jogos = 0;
+            for (const conta_competicao_& j : m.arquivo.jogos_por_competicao)
+                if (j.jogador == g.jogador && j.competicao == k) jogos = j.quantidade;
+            linhas.push_back({g.jogador, g.clube, g.quantidade, jogos});
+        }
+        std::sort(linhas.begin(), linhas.end(), [](const linha_& a, const linha_& b) {
+            if (a.gols != b.gols) return a.gols > b.gols;
+            if (a.jogos != b.jogos) return a.jogos < b.jogos;
+            return a.jogador < b.jogador;
+        });
+        o << "  " << nome_divisao(m, p, 1) << '\n';
+        if (linhas.empty()) o << "    nenhum gol ainda\n";
+        for (std::size_t i = 0; i < linhas.size() && i < 3; ++i)
+            o << "    " << ajusta(nome_jogador(m, linhas[i].jogador), 21) << ' '
+              << ajusta(nome_time(m, linhas[i].clube), 25) << direita(linhas[i].gols, 3) << " gols em "
+              << linhas[i].jogos << " jogos\n";
+    }
+}
+
+void imprime_caixa_humanos(std::ostream& o, const Mundo& m) {
+    o << "\nCaixa dos times humanos\n";
+    for (std::int32_t h = 0; h < m.estado.num_humanos && h < max_humanos; ++h) {
+        const std::int32_t c = m.estado.clubes_humanos[h];
+        if (c < 0 || static_cast<std::size_t>(c) >= m.times.size()) continue;
+        const time_& t = m.times[static_cast<std::size_t>(c)];
+        std::string tecnico = "Técnico " + std::to_string(h + 1);
+        if (t.tecnico >= 0 && static_cast<std::size_t>(t.tecnico) < m.tecnicos.size())
+            tecnico = m.tecnicos[static_cast<std::size_t>(t.tecnico)].nome.utf8();
+        o << "  " << ajusta(tecnico, 12) << ' ' << ajusta(t.nome.utf8(), 25) << ' ' << t.divisao
+          << "ª divisão  caixa " << dinheiro_agrupado(t.caixa / escala_dinheiro) << '\n';
+    }
+}
+
+void imprime_calendario(std::ostream& o, const Mundo& m) {
+    for (std::int32_t i = 1; i <= dias_calendario; ++i)
+        o << i << ' ' << data_curta(m.calendario.data(i)) << ' ' << m.calendario.tipo(i) << '\n';
+}
+
+void imprime_partidas(std::ostream& o, const Mundo& m) {
+    for (const partida_& p : m.partidas) {
+        o << data_curta(p.data) << ' ' << p.tipo << ' ' << nome_time(m, p.mandante) << ' '
+          << nome_time(m, p.visitante);
+        if (p.jogada) {
+            o << ' ' << p.gols_mandante << '-' << p.gols_visitante;
+            if (p.penaltis_mandante || p.penaltis_visitante)
+                o << " (" << p.penaltis_mandante << '-' << p.penaltis_visitante << ')';
+        }
+        o << '\n';
+    }
+}
+
+void imprime_numeros(std::ostream& o, const numeros_& n) {
+    o << "\nNúmeros\n";
+    o << "  Dias jogados:                    " << n.dias << '\n';
+    o << "  Temporadas completas:            " << n.temporadas << '\n';
+    o << "  Partidas:                        " << n.partidas << '\n';
+    const double por_segundo = n.tempo_dias > 0 ? static_cast<double>(n.partidas) / n.tempo_dias : 0;
+    o << "  Partidas por segundo:            " << decimal(por_segundo, 0) << '\n';
+    const double cpu_partida = n.partidas > 0 ? n.cpu_dias * 1000 / static_cast<double>(n.partidas) : 0;
+    o << "  CPU por partida (dia inteiro):   " << decimal(cpu_partida, 4) << " ms\n";
+    o << "  Tempo dos dias:                  " << decimal(n.tempo_dias, 3) << " s\n";
+    o << "  Tempo da construção do mundo:    " << decimal(n.tempo_construcao, 3) << " s\n";
+    if (n.verificou) o << "  Tempo das verificações:          " << decimal(n.tempo_verificacao, 3) << " s\n";
+    o << "  Tempo total:                     " << decimal(n.tempo_total, 3) << " s\n";
+    o << "  Memória máxima:                  "
+      << decimal(static_cast<double>(n.memoria_maxima_kb) / 1024.0, 1) << " MB\n";
+}

@@ -1,0 +1,42 @@
+#pragma once
+// What the simulator prints: tables, champions, top scorers, the human clubs' cash, the calendar, the
+// fixture list and the figures of the run. All in Portuguese, on the stream given.
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+struct Mundo;
+
+// Money in whole units with the digits grouped by threes ("-1 234 567").
+std::string dinheiro_agrupado(std::int64_t unidades);
+// A real number with a decimal comma and `casas` decimals ("12,35").
+std::string decimal(double valor, int casas);
+
+// The table of the first division of every country in play: position, club, points, matches, wins,
+// draws, defeats, goals for and against, goal difference.
+void imprime_tabelas(std::ostream& o, const Mundo& m);
+// The champion of every division (the leader while the league is still being played).
+void imprime_campeoes(std::ostream& o, const Mundo& m);
+// The three best scorers of every first division: goals, then fewer matches, then player order.
+void imprime_artilheiros(std::ostream& o, const Mundo& m);
+// Each human coach's club, its division and its cash.
+void imprime_caixa_humanos(std::ostream& o, const Mundo& m);
+// One line per slot 1..366: slot, date dd/mm/aaaa, kind.
+void imprime_calendario(std::ostream& o, const Mundo& m);
+// One line per fixture, in list order: date, kind, home club, away club, and the score once played
+// ("2-1", with the shoot-out "(4-3)" when there was one). A club still to be drawn shows as "?".
+void imprime_partidas(std::ostream& o, const Mundo& m);
+
+struct numeros_ {
+    std::int64_t dias = 0;
+    std::int64_t partidas = 0;
+    double tempo_total = 0;      // s, wall clock, construction included
+    double tempo_construcao = 0; // s, wall clock
+    double tempo_dias = 0;       // s, wall clock of the days, checks left out
+    double cpu_dias = 0;         // s, processor time of the days, checks left out
+    double tempo_verificacao = 0;
+    bool verificou = false;
+    std::int64_t memoria_maxima_kb = 0;
+    std::int32_t temporadas = 0; // seasons played to their end
+};
+void imprime_numeros(std::ostream& o, const numeros_& n);
