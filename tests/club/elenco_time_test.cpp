@@ -22,6 +22,7 @@ TEST(ElencoTime, ContagensEDisponiveis) {
     jogador(0, meio_campo, false).suspensao[2] = 1; // suspended only for the cup
     jogador(0, lateral, false).lesionado_ate = 100;
     jogador(0, zagueiro, false).lesionado_ate = 50;
+    jogador(0, goleiro, false).amarelos[1] = 3;     // three league yellows: out of the next league match
     jogador(0, meio_campo, true);
     jogador(1, goleiro, false);
     jogador(-1, goleiro, false);
@@ -29,7 +30,7 @@ TEST(ElencoTime, ContagensEDisponiveis) {
 
     conta_elencos(m, 50);
     const time_& t = m.times[0];
-    EXPECT_EQ(t.nelenco, 6);
+    EXPECT_EQ(t.nelenco, 7);
     EXPECT_EQ(t.njuniores, 1);
     EXPECT_EQ(t.nposicao[atacante], 2);
     EXPECT_EQ(t.nposicao[meio_campo], 1);
@@ -38,7 +39,7 @@ TEST(ElencoTime, ContagensEDisponiveis) {
 
     m.times[0].nelenco = 99;
     conta_elenco_time(m, 0, 100);
-    EXPECT_EQ(m.times[0].nelenco, 6);
+    EXPECT_EQ(m.times[0].nelenco, 7);
     EXPECT_EQ(m.times[0].disponiveis, 5);
     conta_elenco_time(m, 5, 100); // no such club: nothing happens
 }

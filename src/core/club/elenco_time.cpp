@@ -20,7 +20,9 @@ void conta(time_& t, const jogador_& j, std::int32_t tipo_dia, double data_atual
     }
     ++t.nelenco;
     if (j.posicao >= 0 && j.posicao < num_posicoes) ++t.nposicao[j.posicao];
-    const bool suspenso = tipo_dia >= 0 && tipo_dia < num_tipos_jogador && j.suspensao[tipo_dia] > 0;
+    // Three yellow cards of the kind suspend the player for its next match as a suspension does.
+    const bool suspenso = tipo_dia >= 0 && tipo_dia < num_tipos_jogador &&
+                          (j.suspensao[tipo_dia] > 0 || j.amarelos[tipo_dia] >= 3);
     if (!suspenso && j.lesionado_ate <= data_atual) ++t.disponiveis;
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+// The steps that run when a human coach's turn at the main screen begins, for `clube_atual`, and the
+// ones that follow a moment after the screen is shown.
+#include "club/moral_elenco.h"
+
+#include <cstdint>
+#include <vector>
+
+struct Mundo;
+
+// Market mood for a draw r of Random(10): 0 for 0..3, 0.1 for 4..7, -0.1 for 8..9.
+float humor_mercado_sorteado(std::int32_t r);
+
+struct entrada_principal_ {
+    float humor_mercado = 0;             // drawn at every creation of the screen
+    std::vector<evento_moral_> eventos;  // the squad's morale events of this turn
+};
+
+// Entering the screen for `clube_atual`, in order: the market mood is drawn (Random(10)); except on the
+// first screen after a new game, a new season or a load, the squad morale events run and the club
+// morale is recomputed (a club morale never computed yet is computed on the first screen too, without
+// drawing); then `disponiveis` and the squad counts are recounted for today.
+entrada_principal_ entra_tela_principal(Mundo& m, bool primeira_tela);
+
+// The events of a moment after the screen is shown, once per turn and not on the first screen: on
+// league days the death check. Returns the player who died, or -1.
+std::int32_t eventos_apos_entrada(Mundo& m, bool primeira_tela);
