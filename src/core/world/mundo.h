@@ -10,6 +10,7 @@
 #include "match/escalacao.h"
 #include "match/jogo.h"
 #include "match/modelo_resultado.h"
+#include "match/taticas.h"
 #include "season/calendario.h"
 #include "season/competicoes.h"
 #include "season/partidas.h"
@@ -48,6 +49,9 @@ struct Mundo {
     std::vector<titulo_tecnico_> titulos_tecnicos;
     std::vector<artilheiro_> artilheiros;
     std::vector<resultado_competicao_> resultados_competicoes;
+    // Each human club's default line-up and the tactics its coaches saved under a name (saved).
+    std::vector<escalacao_padrao_> escalacoes_padrao;
+    std::vector<tatica_salva_> taticas_salvas;
     // The four clubs that join country 29's 64-club national cup from the state-based fourth division,
     // -1 = none; recorded at the season end for the draw that follows it. Not saved.
     std::array<std::int32_t, 4> extras_copa{-1, -1, -1, -1};

@@ -1,0 +1,92 @@
+#pragma once
+// The line-up and tactics screen: the squad list, eleven shirts on a drawn pitch and seven on the bench,
+// the automatic selection of ten formations, the three tactics, captain, set-piece taker, shirt set, the
+// default line-up and the saved tactics. "Jogar >>" stores the club's line-up record and accepts the
+// dialog; "<< Administrar Time" and closing reject it without storing one.
+#include "match/escalacao_humana.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+
+struct sessao;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class campo_escalacao;
+class lista_escalacao;
+class rotulo_html;
+
+class tela_escalacao : public QDialog {
+    Q_OBJECT
+  public:
+    // The line-up screen for `clube` (the club of the coach whose turn it is).
+    tela_escalacao(sessao& s, std::int32_t clube, QWidget* pai = nullptr);
+
+    const escalacao_humana_& estado() const { return estado_; }
+
+    // What the drops do; the drag handlers call these with the dropped player or shirt.
+    // A squad row of player `jogador` dropped on place 1..18.
+    bool solta_linha(std::int32_t jogador, std::int32_t lugar);
+    // Shirt `origem` dropped on shirt `destino` (places 1..18): their players swap.
+    bool solta_camisa(std::int32_t origem, std::int32_t destino);
+    // Pitch shirt `lugar` (2..11) dropped on the pitch at `ponto` (pitch widget coordinates).
+    bool solta_no_campo(std::int32_t lugar, QPoint ponto);
+
+    // "Seleção tática automática": formation 1..10 (the combo's item f).
+    void escolhe_formacao(std::int32_t f);
+    // "Jogar >>": true when the line-up was stored and the dialog accepted.
+    bool jogar();
+    // "<< Administrar Time".
+    void administrar();
+
+    // Index in m.escalacoes of the record "Jogar >>" stored, -1 before.
+    std::int32_t escalacao_gravada() const { return gravada_; }
+    // The message box of the last refusal, while it is open.
+    QWidget* mensagem() const { return mensagem_; }
+    // Called with the saved-tactics dialog before it runs (tests drive and close it).
+    void define_ao_abrir_taticas(std::function<void(QDialog&)> f) { ao_abrir_taticas_ = std::move(f); }
+    // "Táticas salvas": the dialog, shown modal.
+    void abre_taticas();
+
+    // Closing the screen: the default line-up is stored when "Escalação padrão" is on; nothing else.
+    void reject() override;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+
+  private:
+    void monta();
+    void preenche_lista();
+    void atualiza_lugares();
+    void mostra_dica_linha();
+    void mostra_adversario();
+    void monta_camisas();
+    void recusa(const QString& texto);
+    void troca_camisa(int conjunto);
+    void atualiza_status_lista();
+
+    sessao& s_;
+    escalacao_humana_ estado_;
+    std::int32_t gravada_ = -1;
+    lista_escalacao* lista_ = nullptr;
+    campo_escalacao* campo_ = nullptr;
+    QLabel* dica_ = nullptr;
+    QLabel* formacao_ = nullptr;
+    QComboBox* automatica_ = nullptr;
+    QComboBox* estilo_ = nullptr;
+    QComboBox* foco_ = nullptr;
+    QComboBox* marcacao_ = nullptr;
+    QComboBox* batedor_ = nullptr;
+    QComboBox* capitao_ = nullptr;
+    QCheckBox* padrao_ = nullptr;
+    QButtonGroup* camisas_ = nullptr;
+    rotulo_html* adversario_ = nullptr;
+    QLabel* escudo_ = nullptr;
+    QPointer<QWidget> mensagem_;
+    std::function<void(QDialog&)> ao_abrir_taticas_;
+};
