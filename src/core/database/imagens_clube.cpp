@@ -14,10 +14,12 @@ namespace {
 
 constexpr std::size_t limite_caminho = 44;
 
+// A control character would end or bend the path (a NUL ends it early, on a file of a shorter name).
 bool nome_imagem_valido(std::string_view imagem) {
     if (imagem.empty() || imagem == "." || imagem == "..") return false;
-    return std::none_of(imagem.begin(), imagem.end(),
-                        [](char c) { return c == '/' || c == '\\' || c == ':'; });
+    return std::none_of(imagem.begin(), imagem.end(), [](char c) {
+        return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20;
+    });
 }
 
 fs::path de_utf8(const std::string& texto) {
