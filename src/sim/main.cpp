@@ -220,6 +220,10 @@ int main(int argc, char** argv) {
     });
     n.tempo_dias = agora() - t_dias - n.tempo_verificacao;
     n.cpu_dias = cpu() - cpu_dias - cpu_verificacao;
+    if (valido && o.dias > a.dias && a.fim_temporada)
+        aviso("a temporada terminou depois de " + std::to_string(a.dias) + " dias de jogo, antes dos " +
+              std::to_string(o.dias) +
+              " pedidos; a passagem para a temporada seguinte ainda não existe nesta versão.");
     n.dias = a.dias;
     n.partidas = a.partidas;
     n.temporadas = a.fim_temporada ? 1 : 0;
