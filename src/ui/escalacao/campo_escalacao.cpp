@@ -304,13 +304,9 @@ void campo_escalacao::dragEnterEvent(QDragEnterEvent* e) {
 }
 
 void campo_escalacao::dragMoveEvent(QDragMoveEvent* e) {
-    const QPoint ponto = e->position().toPoint();
-    const bool sobre_camisa = lugar_no_ponto(ponto) > 0;
-    const bool de_lugar = e->mimeData()->hasFormat(QString::fromLatin1(mime_lugar));
-    if (sobre_camisa || (de_lugar && slot_no_ponto(ponto) > 0))
-        e->acceptProposedAction();
-    else
-        e->ignore();
+    // Every drop of a row or a shirt is taken, wherever it falls: the screen refuses the ones that
+    // land on nothing with a message.
+    e->acceptProposedAction();
 }
 
 void campo_escalacao::dropEvent(QDropEvent* e) {
@@ -319,18 +315,17 @@ void campo_escalacao::dropEvent(QDropEvent* e) {
     const std::int32_t alvo = lugar_no_ponto(ponto);
     e->setDropAction(Qt::MoveAction);
     e->accept();
+    bool ok = false;
     if (dados->hasFormat(QString::fromLatin1(mime_jogador))) {
-        bool ok = false;
         const int p = dados->data(QString::fromLatin1(mime_jogador)).toInt(&ok);
-        if (ok && alvo > 0) emit linha_solta(p, alvo);
+        if (ok) emit linha_solta(p, alvo);
         return;
     }
-    bool ok = false;
     const int origem = dados->data(QString::fromLatin1(mime_lugar)).toInt(&ok);
     if (!ok || origem == alvo) return;
     if (alvo > 0)
         emit camisa_solta(origem, alvo);
-    else if (ponto.y() < altura_campo)
+    else
         emit camisa_no_campo(origem, ponto);
 }
 

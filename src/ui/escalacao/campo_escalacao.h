@@ -47,8 +47,11 @@ class campo_escalacao : public QWidget {
     QSize sizeHint() const override;
 
   signals:
+    // Player p's squad row dropped on place 1..18 (0: on no shirt).
     void linha_solta(std::int32_t jogador, std::int32_t lugar);
+    // Shirt `origem` dropped on another shirt.
     void camisa_solta(std::int32_t origem, std::int32_t destino);
+    // Shirt `lugar` dropped on no shirt, at `ponto`.
     void camisa_no_campo(std::int32_t lugar, QPoint ponto);
 
   protected:

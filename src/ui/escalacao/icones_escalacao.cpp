@@ -91,7 +91,7 @@ QPixmap icone_condicao(condicao_jogador c, const std::filesystem::path& pasta) {
     return {};
 }
 
-QPixmap icone_moral(std::int32_t moral) {
+QPixmap icone_moral_elenco(std::int32_t moral) {
     QPixmap img = nova();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);

@@ -11,7 +11,7 @@ QPixmap icone_status(std::int32_t nxstatus);
 // Three yellows, suspension, injury or the star; the game folder's match icons when present.
 QPixmap icone_condicao(condicao_jogador c, const std::filesystem::path& pasta);
 // Morale 1..3 (3 = best).
-QPixmap icone_moral(std::int32_t moral);
+QPixmap icone_moral_elenco(std::int32_t moral);
 
 #include "widgets/grade_ordenavel.h"
 

@@ -36,6 +36,26 @@ class delegado_energia : public QStyledItemDelegate {
 
 } // namespace
 
+QPixmap lista_escalacao::imagem_arrasto(std::int32_t p) const {
+    const int linha = linha_do_jogador(p);
+    const celula_grade* nome = linha >= 0 ? modelo()->celula(linha, u"nxnome") : nullptr;
+    const QString texto = nome ? nome->texto : QString();
+    QFont f = font();
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    QPixmap img(fm.horizontalAdvance(texto) + 16, fm.height() + 8);
+    img.fill(Qt::transparent);
+    QPainter pintor(&img);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setPen(QColor(0xFF, 0xE3, 0x6B));
+    pintor.setBrush(QColor(0x13, 0x2F, 0x18, 220));
+    pintor.drawRoundedRect(QRectF(img.rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    pintor.setFont(f);
+    pintor.setPen(Qt::white);
+    pintor.drawText(img.rect(), Qt::AlignCenter, texto);
+    return img;
+}
+
 lista_escalacao::lista_escalacao(std::vector<coluna_grade> colunas, QWidget* pai)
     : grade_ordenavel(std::move(colunas), pai) {
     const int energia = modelo()->coluna(u"energia");
@@ -66,10 +86,15 @@ void lista_escalacao::mouseMoveEvent(QMouseEvent* e) {
     if ((e->position().toPoint() - inicio_).manhattanLength() < QApplication::startDragDistance()) return;
     const std::int32_t p = jogador_da_linha(linha_pressionada_);
     linha_pressionada_ = -1;
-    if (p <= 0 || (arrastavel_ && !arrastavel_(p))) return;
+    if (p <= 0) return;
+    if (arrastavel_ && !arrastavel_(p)) {
+        emit arrasto_recusado(p);
+        return;
+    }
     auto* dados = new QMimeData;
     dados->setData(QString::fromLatin1(mime_jogador), QByteArray::number(p));
     auto* arrasto = new QDrag(this);
     arrasto->setMimeData(dados);
-    arrasto->exec(Qt::MoveAction);
+    arrasto->setPixmap(imagem_arrasto(p));
+    if (arrasto->exec(Qt::MoveAction) == Qt::IgnoreAction) emit arrasto_perdido(p);
 }

@@ -18,7 +18,15 @@ class lista_escalacao : public grade_ordenavel {
     // Whether player p may be dragged (asked when a drag starts).
     void define_arrastavel(std::function<bool(std::int32_t)> f) { arrastavel_ = std::move(f); }
 
+  signals:
+    // A drag of player p's row was refused (his row cannot be dragged).
+    void arrasto_recusado(std::int32_t p);
+    // Player p's row was dropped where nothing takes it.
+    void arrasto_perdido(std::int32_t p);
+
   protected:
+    // The picture under the cursor while player p's row is dragged: his name on a small plate.
+    QPixmap imagem_arrasto(std::int32_t p) const;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 

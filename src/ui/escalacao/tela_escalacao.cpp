@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
@@ -112,7 +113,11 @@ tela_escalacao::tela_escalacao(sessao& s, std::int32_t clube, QWidget* pai)
         foco_->setCurrentIndex(std::clamp(t.foco_ataque, 0, 1));
         marcacao_->setCurrentIndex(std::clamp(t.marcacao, 0, 2));
     }
-    padrao_->setChecked(m.estado.opescalacao != 0);
+    {
+        // Ticking the box from the option is no change of the option: nothing is written.
+        const QSignalBlocker sem_sinal(padrao_);
+        padrao_->setChecked(m.estado.opescalacao != 0);
+    }
     if (m.estado.opescalacao) carrega_escalacao_padrao(m, estado_);
     preenche_lista();
     mostra_adversario();
@@ -132,14 +137,14 @@ void tela_escalacao::monta() {
     auto* topo = new QHBoxLayout;
     topo->addWidget(rotulo_titulo(nome_clube_qt(m, estado_.clube), this));
     topo->addStretch();
-    topo->addWidget(rotulo_campo(QStringLiteral("Adversário:"), this));
+    topo->addWidget(rotulo_campo(QStringLiteral("Adversário:"), this), 0, Qt::AlignVCenter);
     escudo_ = new QLabel(this);
     escudo_->setObjectName(QStringLiteral("escudo_adversario"));
     escudo_->setFixedSize(34, 34);
     topo->addWidget(escudo_);
     adversario_ = new rotulo_html(this);
     adversario_->setObjectName(QStringLiteral("adversario"));
-    topo->addWidget(adversario_);
+    topo->addWidget(adversario_, 0, Qt::AlignVCenter);
     esquerda->addLayout(topo);
 
     lista_ = new lista_escalacao(colunas_elenco(), this);
@@ -157,6 +162,13 @@ void tela_escalacao::monta() {
     dica_->setStyleSheet(QStringLiteral("color: #FFE36B; font-weight: bold;"));
     dica_->setMinimumHeight(18);
     esquerda->addWidget(dica_);
+    // Why the last drop changed nothing.
+    aviso_ = new QLabel(this);
+    aviso_->setObjectName(QStringLiteral("aviso"));
+    aviso_->setStyleSheet(QStringLiteral("color: #FFB0A0; font-weight: bold;"));
+    aviso_->setWordWrap(true);
+    aviso_->setMinimumHeight(18);
+    esquerda->addWidget(aviso_);
     connect(lista_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { mostra_dica_linha(); });
 
@@ -192,13 +204,14 @@ void tela_escalacao::monta() {
     auto* uniformes = new QHBoxLayout;
     camisas_ = new QButtonGroup(this);
     for (int c = 1; c <= 3; ++c) {
-        auto* r = new QRadioButton(QString::number(c), painel);
+        auto* r = new QRadioButton(painel);
         r->setObjectName(QStringLiteral("camisa%1").arg(c));
-        r->setStyleSheet(QStringLiteral("color: #F2F2E6;"));
-        r->setIconSize(QSize(24, 24));
+        r->setToolTip(QStringLiteral("Uniforme %1").arg(c));
+        r->setIconSize(QSize(26, 26));
         r->hide();
         camisas_->addButton(r, c);
         uniformes->addWidget(r);
+        uniformes->addSpacing(8);
     }
     uniformes->addStretch();
     grade->addLayout(uniformes, 2, 3);
@@ -276,6 +289,12 @@ void tela_escalacao::monta() {
     connect(taticas, &QPushButton::clicked, this, &tela_escalacao::abre_taticas);
     connect(administra, &QPushButton::clicked, this, &tela_escalacao::administrar);
     connect(joga, &QPushButton::clicked, this, [this] { jogar(); });
+    connect(lista_, &lista_escalacao::arrasto_recusado, this, [this](std::int32_t p) {
+        const std::string dica = dica_jogador(s_.mundo, p, estado_.selecao);
+        avisa(dica.empty() ? QString::fromUtf8(aviso_nao_escalavel) : texto_qt(dica));
+    });
+    connect(lista_, &lista_escalacao::arrasto_perdido, this,
+            [this] { avisa(QString::fromUtf8(aviso_solte_na_camisa)); });
     connect(campo_, &campo_escalacao::linha_solta, this, &tela_escalacao::solta_linha);
     connect(campo_, &campo_escalacao::camisa_solta, this, &tela_escalacao::solta_camisa);
     connect(campo_, &campo_escalacao::camisa_no_campo, this, &tela_escalacao::solta_no_campo);
@@ -313,7 +332,7 @@ void tela_escalacao::preenche_lista() {
         c[col_gols] = celula(QString::number(ng), ng);
         c[col_car] = celula(texto_qt(car.texto), {}, texto_qt(car.dica));
         c[col_idade] = celula(QString::number(j.idade), j.idade);
-        c[col_moral].icone = icone_moral(j.moral);
+        c[col_moral].icone = icone_moral_elenco(j.moral);
         c[col_moral].ordem = j.moral;
         c[col_id] = celula(QString::number(l.jogador), l.jogador);
         linhas.push_back(std::move(c));
@@ -355,12 +374,13 @@ void tela_escalacao::mostra_adversario() {
     const Mundo& m = s_.mundo;
     const std::int32_t adv = adversario_do_dia(m, estado_.clube);
     if (adv < 0) {
-        adversario_->define_texto(QStringLiteral("<shad>-</shad>"));
+        adversario_->define_texto(
+            QStringLiteral("<font color=\"clwhite\" size=\"11\"><shad>-</shad></font>"));
         return;
     }
     escudo_->setPixmap(escudo_partida(m, adv, s_.pasta, 32));
-    adversario_->define_texto(QStringLiteral("<shad><b>") + nome_clube_qt(m, adv).toHtmlEscaped() +
-                              QStringLiteral("</b></shad>"));
+    adversario_->define_texto(QStringLiteral("<font color=\"clwhite\" size=\"11\"><shad><b>") +
+                              nome_clube_qt(m, adv).toHtmlEscaped() + QStringLiteral("</b></shad></font>"));
 }
 
 void tela_escalacao::monta_camisas() {
@@ -403,26 +423,51 @@ void tela_escalacao::recusa(const QString& texto) {
     mensagem_ = mostra_mensagem(this, texto);
 }
 
+QString tela_escalacao::aviso() const {
+    return aviso_->text();
+}
+
+void tela_escalacao::avisa(const QString& texto) {
+    aviso_->setText(texto);
+}
+
 bool tela_escalacao::solta_linha(std::int32_t jogador, std::int32_t lugar) {
-    if (tipo_lugar(lugar) == 0) return false;
-    if (!coloca_jogador(estado_, jogador, lugar)) {
-        const std::string dica = dica_jogador(s_.mundo, jogador, estado_.selecao);
-        recusa(dica.empty() ? QStringLiteral("Este jogador não pode ser escalado.") : texto_qt(dica));
+    if (tipo_lugar(lugar) == 0) {
+        avisa(QString::fromUtf8(aviso_solte_na_camisa));
         return false;
     }
+    if (!coloca_jogador(estado_, jogador, lugar)) {
+        const std::string dica = dica_jogador(s_.mundo, jogador, estado_.selecao);
+        avisa(dica.empty() ? QString::fromUtf8(aviso_nao_escalavel) : texto_qt(dica));
+        return false;
+    }
+    avisa({});
     atualiza_lugares();
     return true;
 }
 
 bool tela_escalacao::solta_camisa(std::int32_t origem, std::int32_t destino) {
     if (!troca_camisas(estado_, origem, destino)) return false;
+    avisa({});
     atualiza_lugares();
     return true;
 }
 
 bool tela_escalacao::solta_no_campo(std::int32_t lugar, QPoint ponto) {
     const std::int32_t slot = campo_escalacao::slot_no_ponto(ponto);
-    if (slot == 0 || !move_camisa(estado_, lugar, slot)) return false;
+    if (lugar == 1) {
+        avisa(QString::fromUtf8(aviso_goleiro_fixo));
+        return false;
+    }
+    if (tipo_lugar(lugar) == 2) {
+        avisa(QString::fromUtf8(aviso_reserva_fixo));
+        return false;
+    }
+    if (slot == 0 || !move_camisa(estado_, lugar, slot)) {
+        avisa(QString::fromUtf8(aviso_solte_no_campo));
+        return false;
+    }
+    avisa({});
     atualiza_lugares();
     return true;
 }
@@ -430,6 +475,7 @@ bool tela_escalacao::solta_no_campo(std::int32_t lugar, QPoint ponto) {
 void tela_escalacao::escolhe_formacao(std::int32_t f) {
     if (!selecao_automatica(s_.mundo, estado_, f)) return;
     automatica_->setCurrentIndex(automatica_->findData(f));
+    avisa(titulares_completos(estado_) ? QString() : QString::fromUtf8(aviso_faltam_titulares));
     atualiza_lugares();
 }
 

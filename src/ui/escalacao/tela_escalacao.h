@@ -21,6 +21,16 @@ class campo_escalacao;
 class lista_escalacao;
 class rotulo_html;
 
+// The screen's own notices for drops that change nothing (shown in the line under the pitch).
+inline constexpr char aviso_solte_na_camisa[] = "Solte o jogador sobre uma das camisas.";
+inline constexpr char aviso_solte_no_campo[] = "Solte a camisa sobre um dos pontos marcados no campo.";
+inline constexpr char aviso_goleiro_fixo[] = "A camisa do goleiro não sai do gol.";
+inline constexpr char aviso_reserva_fixo[] = "A camisa de um reserva só troca de lugar com outra camisa.";
+inline constexpr char aviso_nao_escalavel[] = "Este jogador não pode ser escalado.";
+inline constexpr char aviso_faltam_titulares[] =
+    "Não há jogadores disponíveis para todas as camisas titulares: arraste um jogador para cada "
+    "camisa vazia.";
+
 class tela_escalacao : public QDialog {
     Q_OBJECT
   public:
@@ -43,6 +53,9 @@ class tela_escalacao : public QDialog {
     bool jogar();
     // "<< Administrar Time".
     void administrar();
+
+    // The notice under the pitch ("" when none).
+    QString aviso() const;
 
     // Index in m.escalacoes of the record "Jogar >>" stored, -1 before.
     std::int32_t escalacao_gravada() const { return gravada_; }
@@ -69,6 +82,7 @@ class tela_escalacao : public QDialog {
     void recusa(const QString& texto);
     void troca_camisa(int conjunto);
     void atualiza_status_lista();
+    void avisa(const QString& texto);
 
     sessao& s_;
     escalacao_humana_ estado_;
@@ -77,6 +91,7 @@ class tela_escalacao : public QDialog {
     campo_escalacao* campo_ = nullptr;
     QLabel* dica_ = nullptr;
     QLabel* formacao_ = nullptr;
+    QLabel* aviso_ = nullptr;
     QComboBox* automatica_ = nullptr;
     QComboBox* estilo_ = nullptr;
     QComboBox* foco_ = nullptr;
