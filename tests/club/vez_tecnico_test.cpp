@@ -272,3 +272,27 @@ TEST(RegrasElenco, Tabela) {
     EXPECT_FALSE(regras(0).contrato);
     EXPECT_FALSE(regras(999).contrato);
 }
+
+TEST(RegrasElenco, NumeroDaCamisa) {
+    mundo_vez w;
+    w.m.jogadores.resize(5);
+    const std::int32_t times[] = {-1, 0, 0, 1, -1};
+    const std::int32_t numeros[] = {0, 7, 10, 9, 0};
+    for (std::size_t p = 0; p < 5; ++p) {
+        w.m.jogadores[p].time = times[p];
+        w.m.jogadores[p].numero = numeros[p];
+    }
+    auto numero = [&](std::size_t p) { return w.m.jogadores[p].numero; };
+    // A free number is simply given; the club's other wearer of a number swaps with the player.
+    EXPECT_TRUE(da_numero(w.m, 1, 9)); // 9 is worn at another club only
+    EXPECT_EQ(numero(1), 9);
+    EXPECT_EQ(numero(3), 9);
+    EXPECT_TRUE(da_numero(w.m, 1, 10));
+    EXPECT_EQ(numero(1), 10);
+    EXPECT_EQ(numero(2), 9);
+    // Refused: numbers outside 1..99, the placeholder, a player without a club, an index outside.
+    for (const auto& [p, n] : std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 0}, {1, 100}, {0, 5}, {4, 5}, {5, 5}, {-1, 5}})
+        EXPECT_FALSE(da_numero(w.m, p, n)) << p << " " << n;
+    EXPECT_EQ(numero(1), 10);
+    EXPECT_EQ(numero(4), 0);
+}

@@ -45,8 +45,8 @@ struct historico_confrontos_ {
     std::int32_t derrotas[2] = {};
     std::int32_t gols_pro[2] = {};
     std::int32_t gols_contra[2] = {};
+    confronto_ ultimo; // the last meeting recorded (kept on a 4-byte boundary: the record is packed)
     bool tem_ultimo = false;
-    confronto_ ultimo; // the last meeting recorded
     // Seasons with meetings, latest first (at most `max_temporadas`), each with its meetings in order.
     std::vector<std::pair<std::int32_t, std::vector<confronto_>>> temporadas;
 };

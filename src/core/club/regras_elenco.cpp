@@ -48,3 +48,17 @@ regras_jogador_ regras_do_jogador(const Mundo& m, std::int32_t jogador) {
     r.menu_emprestimo = oferecidos < 2;
     return r;
 }
+
+bool da_numero(Mundo& m, std::int32_t jogador, std::int32_t numero) {
+    if (numero < numero_minimo || numero > numero_maximo) return false;
+    if (jogador <= 0 || !indice_valido(m.jogadores, jogador)) return false;
+    jogador_& j = m.jogadores[static_cast<std::size_t>(jogador)];
+    if (j.time < 0) return false;
+    if (j.numero == numero) return true;
+    for (std::size_t p = 1; p < m.jogadores.size(); ++p) {
+        jogador_& o = m.jogadores[p];
+        if (static_cast<std::int32_t>(p) != jogador && o.time == j.time && o.numero == numero) o.numero = j.numero;
+    }
+    j.numero = numero;
+    return true;
+}

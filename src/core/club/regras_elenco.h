@@ -38,3 +38,12 @@ struct regras_jogador_ {
 // a player offered for loan may be withdrawn; another may be offered while fewer than 2 players of the
 // club are offered for loan. Everything false for a player index outside the array or without a club.
 regras_jogador_ regras_do_jogador(const Mundo& m, std::int32_t jogador);
+
+// Shirt numbers a coach may give ("Escolher número").
+inline constexpr std::int32_t numero_minimo = 1;
+inline constexpr std::int32_t numero_maximo = 99;
+
+// Gives shirt number `numero` (1..99) to `jogador`. A team-mate who wore it takes the player's old
+// number, so two players of a club never share one. Returns false and changes nothing for a number
+// outside 1..99, a player index outside the array, or a player without a club.
+bool da_numero(Mundo& m, std::int32_t jogador, std::int32_t numero);
