@@ -2,6 +2,7 @@
 
 #include "database/imagens_clube.h"
 #include "match/tema_partida.h"
+#include "opcoes/tela_opcoes.h"
 #include "rodada/linha_evento.h"
 #include "rodada/tela_classificacao.h"
 #include "season/temporada_nova.h"
@@ -16,6 +17,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -160,6 +162,10 @@ tela_resultados::tela_resultados(Mundo& m, const recursos_jogo& recursos, std::f
     time_rodada_->setObjectName(QStringLiteral("time_rodada"));
     time_rodada_->setEnabled(false);
     time_rodada_->setToolTip(QStringLiteral("Disponível numa próxima versão do jogo."));
+    opcoes_ = new QPushButton(QStringLiteral("Opções"), this);
+    opcoes_->setObjectName(QStringLiteral("opcoes"));
+    opcoes_->setEnabled(false);
+    connect(opcoes_, &QPushButton::clicked, this, &tela_resultados::mostra_opcoes);
     continuar_ = new QPushButton(QStringLiteral("Continuar >>"), this);
     continuar_->setObjectName(QStringLiteral("continuar"));
     continuar_->setDefault(true);
@@ -178,6 +184,7 @@ tela_resultados::tela_resultados(Mundo& m, const recursos_jogo& recursos, std::f
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(classificacao_);
     botoes->addWidget(time_rodada_);
+    botoes->addWidget(opcoes_);
     botoes->addStretch(1);
     botoes->addWidget(continuar_);
     auto* topo = new QHBoxLayout;
@@ -238,6 +245,26 @@ void tela_resultados::mostra_classificacao() {
     tela_classificacao t(m_, recursos_r_, pasta_, this);
     if (ao_abrir_) ao_abrir_(t);
     t.exec();
+}
+
+void tela_resultados::define_sessao(sessao& s) {
+    sessao_ = &s;
+    opcoes_->setEnabled(true);
+}
+
+void tela_resultados::mostra_opcoes() {
+    if (!sessao_) return;
+    tela_opcoes t(*sessao_, this);
+    if (ao_abrir_opcoes_) ao_abrir_opcoes_(t);
+    t.exec();
+}
+
+void tela_resultados::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F3 && e->modifiers() == Qt::NoModifier) {
+        mostra_opcoes();
+        return;
+    }
+    tela_fundo::keyPressEvent(e);
 }
 
 void tela_resultados::closeEvent(QCloseEvent* e) {

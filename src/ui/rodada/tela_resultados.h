@@ -1,8 +1,8 @@
 #pragma once
 // The results screen at the end of a match day: the day's results group by group, the panel of the
 // selected match (crests, score, venue, crowd and income, its events), "Classificação" with the league
-// tables, "Time da rodada" (disabled until the award screens exist) and "Continuar >>", which runs
-// `avanca_dia` and reports where the game goes next.
+// tables, "Time da rodada" (disabled until the award screens exist), "Opções" (also F3) and
+// "Continuar >>", which runs `avanca_dia` and reports where the game goes next.
 #include "match/rodada.h"
 #include "novo_jogo/tema_novo_jogo.h"
 
@@ -11,11 +11,13 @@
 #include <functional>
 
 struct Mundo;
+struct sessao;
 class QLabel;
 class QPushButton;
 class grade_ordenavel;
 class rotulo_html;
 class tela_classificacao;
+class tela_opcoes;
 
 class tela_resultados : public tela_fundo {
     Q_OBJECT
@@ -27,6 +29,7 @@ class tela_resultados : public tela_fundo {
     QPushButton* botao_classificacao() const { return classificacao_; }
     QPushButton* botao_time_rodada() const { return time_rodada_; }
     QPushButton* botao_continuar() const { return continuar_; }
+    QPushButton* botao_opcoes() const { return opcoes_; }
     QLabel* placar_painel() const { return placar_; }
     rotulo_html* eventos_painel() const { return eventos_; }
 
@@ -38,6 +41,13 @@ class tela_resultados : public tela_fundo {
         ao_abrir_ = std::move(f);
     }
 
+    // The options screen needs the session (its options file); until it is given, "Opções" and F3 stay
+    // disabled.
+    void define_sessao(sessao& s);
+    // "Opções" or F3: the options screen, modal.
+    void mostra_opcoes();
+    void define_ao_abrir_opcoes(std::function<void(tela_opcoes&)> f) { ao_abrir_opcoes_ = std::move(f); }
+
   signals:
     // "Continuar >>" ran `avanca_dia`.
     void continuar(const avanco_dia_& avanco);
@@ -45,6 +55,7 @@ class tela_resultados : public tela_fundo {
   protected:
     // The day ends only through "Continuar >>".
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     Mundo& m_;
@@ -59,6 +70,9 @@ class tela_resultados : public tela_fundo {
     QPushButton* classificacao_ = nullptr;
     QPushButton* time_rodada_ = nullptr;
     QPushButton* continuar_ = nullptr;
+    QPushButton* opcoes_ = nullptr;
     std::function<void(tela_classificacao&)> ao_abrir_;
+    std::function<void(tela_opcoes&)> ao_abrir_opcoes_;
+    sessao* sessao_ = nullptr;
     bool avancou_ = false;
 };
