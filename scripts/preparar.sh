@@ -23,6 +23,8 @@ if ((${#faltam[@]})); then
 fi
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/quintavo-ccache}"
+# Paths relative to the checkout, so that every clone and build folder shares the cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$raiz}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 if [[ ! -f "$pasta/build.ninja" ]]; then
     cmake -S "$raiz" -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE="$tipo"
 fi
