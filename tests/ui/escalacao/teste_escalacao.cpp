@@ -256,6 +256,28 @@ TEST_F(escalacao_tela, soltar_linhas_e_camisas) {
     EXPECT_EQ(nxstatus_na_lista(t, contundido), 3);
 }
 
+// A row that cannot play does not leave the list: the drag stops at once and the notice gives his hint.
+TEST_F(escalacao_tela, linha_indisponivel_nao_arrasta) {
+    const std::int32_t suspenso = da_posicao(meio_campo).at(0);
+    j(suspenso).amarelos[static_cast<std::size_t>(m().estado.tipo_dia)] = 3;
+    tela_escalacao t(s, 0);
+    t.show();
+    auto* lista = filho<lista_escalacao>(t, "lista_elenco");
+    const int linha = lista->linha_do_jogador(suspenso);
+    ASSERT_GE(linha, 0);
+    EXPECT_EQ(nxstatus_na_lista(t, suspenso), 3);
+    const QPoint inicio = lista->visualRect(lista->modelo()->index(linha, 3)).center();
+    QTest::mousePress(lista->viewport(), Qt::LeftButton, {}, inicio);
+    const QPoint fim = inicio + QPoint(0, 4 * QApplication::startDragDistance());
+    QMouseEvent move(QEvent::MouseMove, QPointF(fim), lista->viewport()->mapToGlobal(QPointF(fim)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(lista->viewport(), &move);
+    EXPECT_EQ(t.aviso(), QStringLiteral("Suspenso para este jogo"));
+    EXPECT_EQ(filho<QLabel>(t, "dica_jogador")->text(), QStringLiteral("Suspenso para este jogo"));
+    EXPECT_EQ(lugar_de(t.estado(), suspenso), 0);
+    QTest::mouseRelease(lista->viewport(), Qt::LeftButton, {}, fim);
+}
+
 // Shirt labels: number and name (a name wider than the label shortened to first word and initial), then
 // the slot's letter on the pitch or the position letter on the bench, with the energy.
 TEST_F(escalacao_tela, rotulos_das_camisas) {
