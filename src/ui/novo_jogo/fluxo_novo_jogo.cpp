@@ -4,8 +4,7 @@
 #include "novo_jogo/tela_campeonato_personalizado.h"
 #include "novo_jogo/tela_escolha_time.h"
 #include "novo_jogo/tela_opcoes_novo_jogo.h"
-#include "novo_jogo/tela_primeiro_dia.h"
-#include "rodada/fluxo_rodada.h"
+#include "principal/fluxo_principal.h"
 #include "setup/sessao.h"
 
 #include <QApplication>
@@ -16,7 +15,7 @@ fluxo_novo_jogo::fluxo_novo_jogo(sessao& s, QObject* pai) : QObject(pai), sessao
 
 fluxo_novo_jogo::~fluxo_novo_jogo() {
     delete construcao_;
-    delete primeiro_dia_;
+    delete principal_;
     delete escolha_;
     delete personalizado_;
     delete tela_opcoes_;
@@ -34,12 +33,8 @@ tela_escolha_time* fluxo_novo_jogo::tela_escolha() const {
 janela_inicializacao* fluxo_novo_jogo::janela_construcao() const {
     return construcao_;
 }
-tela_primeiro_dia* fluxo_novo_jogo::tela_dia() const {
-    return primeiro_dia_;
-}
-
-fluxo_rodada* fluxo_novo_jogo::rodada() const {
-    return rodada_;
+fluxo_principal* fluxo_novo_jogo::principal() const {
+    return principal_;
 }
 
 void fluxo_novo_jogo::inicia() {
@@ -77,35 +72,18 @@ void fluxo_novo_jogo::constroi(const config_novo_jogo_& cfg) {
     construcao_->inicia();
 }
 
+// The world is built: the first coach whose club plays sees his main screen (the first screen skips the
+// daily events).
 void fluxo_novo_jogo::construido() {
-    mostra_dia(true);
+    principal_ = new fluxo_principal(sessao_, this);
+    connect(principal_, &fluxo_principal::terminou, this, &fluxo_novo_jogo::encerra);
+    connect(principal_, &fluxo_principal::sair, qApp, &QApplication::quit);
+    principal_->inicia(true);
     if (construcao_) {
         construcao_->hide();
         construcao_->deleteLater();
     }
     if (escolha_) escolha_->hide();
-}
-
-void fluxo_novo_jogo::mostra_dia(bool primeiro) {
-    primeiro_dia_ = new tela_primeiro_dia(sessao_, nullptr, primeiro);
-    connect(primeiro_dia_, &tela_primeiro_dia::fechada, this, &fluxo_novo_jogo::encerra);
-    connect(primeiro_dia_, &tela_primeiro_dia::jogar_rodada, this, &fluxo_novo_jogo::joga_rodada);
-    primeiro_dia_->show();
-}
-
-// The day is played (live or quick, then the results); "Continuar >>" brings the window of the next day.
-void fluxo_novo_jogo::joga_rodada() {
-    if (rodada_ || !primeiro_dia_) return;
-    primeiro_dia_->hide();
-    primeiro_dia_->deleteLater();
-    primeiro_dia_ = nullptr;
-    rodada_ = new fluxo_rodada(sessao_, this);
-    connect(rodada_, &fluxo_rodada::dia_encerrado, this, [this] {
-        rodada_->deleteLater();
-        rodada_ = nullptr;
-        mostra_dia(false);
-    });
-    rodada_->inicia();
 }
 
 void fluxo_novo_jogo::falhou(const QString& mensagem) {
@@ -117,12 +95,13 @@ void fluxo_novo_jogo::falhou(const QString& mensagem) {
 }
 
 void fluxo_novo_jogo::fecha_telas() {
-    QWidget* telas[] = {construcao_, primeiro_dia_, escolha_, personalizado_, tela_opcoes_};
+    QWidget* telas[] = {construcao_, escolha_, personalizado_, tela_opcoes_};
     for (QWidget* w : telas)
         if (w) {
             w->hide();
             w->deleteLater();
         }
+    if (principal_) principal_->deleteLater();
 }
 
 void fluxo_novo_jogo::encerra() {

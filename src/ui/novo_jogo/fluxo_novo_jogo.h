@@ -1,7 +1,7 @@
 #pragma once
-// The new-game flow from the start screen to the first playing day: options (or the custom world),
-// the choice of clubs and coaches, the construction window, then the window of the first day. The
-// start screen stays hidden while the flow runs and comes back when it ends.
+// The new-game flow from the start screen into the game: options (or the custom world), the choice of
+// clubs and coaches, the construction window, then the coaches' days from the first playing day on
+// (`fluxo_principal`). The start screen stays hidden while the flow runs and comes back when it ends.
 #include "setup/novo_jogo.h"
 
 #include <QObject>
@@ -13,8 +13,7 @@ class janela_inicializacao;
 class tela_campeonato_personalizado;
 class tela_escolha_time;
 class tela_opcoes_novo_jogo;
-class tela_primeiro_dia;
-class fluxo_rodada;
+class fluxo_principal;
 
 class fluxo_novo_jogo : public QObject {
     Q_OBJECT
@@ -29,8 +28,8 @@ class fluxo_novo_jogo : public QObject {
     tela_campeonato_personalizado* tela_personalizado() const;
     tela_escolha_time* tela_escolha() const;
     janela_inicializacao* janela_construcao() const;
-    tela_primeiro_dia* tela_dia() const;
-    fluxo_rodada* rodada() const;
+    // The coaches' days, once the world is built.
+    fluxo_principal* principal() const;
     bool terminado() const { return terminado_; }
 
   signals:
@@ -41,8 +40,6 @@ class fluxo_novo_jogo : public QObject {
     void abre_escolha(const config_novo_jogo_& cfg);
     void constroi(const config_novo_jogo_& cfg);
     void construido();
-    void mostra_dia(bool primeiro);
-    void joga_rodada();
     void falhou(const QString& mensagem);
     void encerra();
     void fecha_telas();
@@ -52,8 +49,7 @@ class fluxo_novo_jogo : public QObject {
     QPointer<tela_campeonato_personalizado> personalizado_;
     QPointer<tela_escolha_time> escolha_;
     QPointer<janela_inicializacao> construcao_;
-    QPointer<tela_primeiro_dia> primeiro_dia_;
-    QPointer<fluxo_rodada> rodada_;
+    QPointer<fluxo_principal> principal_;
     bool terminado_ = false;
 };
 

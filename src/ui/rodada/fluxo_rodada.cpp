@@ -10,10 +10,16 @@
 
 #include <QTimer>
 
+bool tem_escalacao_do_dia(const Mundo& m, std::int32_t clube) {
+    if (!clube_humano(m, clube)) return false;
+    const escalacao_* e = escalacao_em(m, m.times[static_cast<std::size_t>(clube)].escalacao);
+    return e && clube_da_escalacao(m, *e) == clube;
+}
+
 void prepara_dia_com_humanos(Mundo& m) {
     const std::vector<std::int32_t> clubes = clubes_do_dia(m);
     for (std::int32_t c : clubes)
-        if (clube_humano(m, c)) monta_escalacao(m, c);
+        if (clube_humano(m, c) && !tem_escalacao_do_dia(m, c)) monta_escalacao(m, c);
     prepara_dia(m, clubes);
 }
 
@@ -27,13 +33,13 @@ fluxo_rodada::~fluxo_rodada() {
     delete resultados_;
 }
 
-void fluxo_rodada::inicia() {
+void fluxo_rodada::inicia(bool preparar) {
     Mundo& m = sessao_.mundo;
     decisoes_ = std::make_unique<decisoes_qt>(sessao_.recursos, sessao_.pasta);
     observador_ = std::make_unique<observador_som>(sessao_.sons, m.estado);
     m.decisor = decisoes_.get();
     m.observador = observador_.get();
-    prepara_dia_com_humanos(m);
+    if (preparar) prepara_dia_com_humanos(m);
     inicia_dia(m);
     grupos_ = grupos_do_dia(m);
     atual_ = 0;
@@ -71,6 +77,7 @@ void fluxo_rodada::encerra() {
     encerra_dia(m);
     m.fluxo_rapido = true;
     resultados_ = new tela_resultados(m, sessao_.recursos, sessao_.pasta);
+    resultados_->define_sessao(sessao_);
     connect(resultados_, &tela_resultados::continuar, this, [this](const avanco_dia_& a) {
         if (resultados_) resultados_->hide();
         emit dia_encerrado(a);

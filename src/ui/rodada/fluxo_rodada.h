@@ -1,8 +1,7 @@
 #pragma once
 // One match day on screen: the day's groups in order — live on `tela_rodada` when a human club plays in
 // the group, in the quick flow otherwise — then the day is closed and `tela_resultados` shows it until
-// "Continuar >>" runs `avanca_dia`. The human coaches' line-ups, until their line-up screen exists, are
-// the ones the computer coach would pick.
+// "Continuar >>" runs `avanca_dia`. Human clubs play with the line-up their coach confirmed.
 #include "match/rodada.h"
 #include "rodada/tela_resultados.h"
 #include "rodada/tela_rodada.h"
@@ -22,8 +21,9 @@ class fluxo_rodada : public QObject {
     explicit fluxo_rodada(sessao& s, QObject* pai = nullptr);
     ~fluxo_rodada() override;
 
-    // Prepares and plays the current day.
-    void inicia();
+    // Prepares (`prepara_dia_com_humanos`, unless `preparar` is false because `avanca_dia` already
+    // prepared a day without humans) and plays the current day.
+    void inicia(bool preparar = true);
 
     tela_rodada* tela_jogo() const { return rodada_; }
     tela_resultados* tela_fim() const { return resultados_; }
@@ -46,6 +46,9 @@ class fluxo_rodada : public QObject {
     QPointer<tela_resultados> resultados_;
 };
 
-// The day's line-ups of the human clubs playing today (the computer coach's choice) and the day's
-// preparation of every club of the day.
+// The human club has a line-up of its own for today (the day's line-ups are emptied between days).
+bool tem_escalacao_do_dia(const Mundo& m, std::int32_t clube);
+
+// The day's preparation of every club of the day. A human club playing today keeps the line-up its
+// coach confirmed; one without a line-up of its own today gets the computer coach's choice.
 void prepara_dia_com_humanos(Mundo& m);

@@ -9,7 +9,8 @@
 #include "novo_jogo/tela_estaduais.h"
 #include "novo_jogo/tela_opcoes_extras.h"
 #include "novo_jogo/tela_opcoes_novo_jogo.h"
-#include "novo_jogo/tela_primeiro_dia.h"
+#include "principal/fluxo_principal.h"
+#include "principal/tela_principal.h"
 #include "season/temporada_nova.h"
 #include "setup/tela_inicial.h"
 #include "widgets/botao_imagem.h"
@@ -59,23 +60,21 @@ void espera_construcao(fluxo_novo_jogo& f, const QString& foto = {}) {
         passos.push_back(v);
         if (v == 40 && !foto.isEmpty()) salva_foto(*j, foto);
     });
-    ASSERT_TRUE(espera_ate([&] { return f.tela_dia() != nullptr || f.terminado(); }));
+    ASSERT_TRUE(espera_ate([&] { return (f.principal() && f.principal()->tela()) || f.terminado(); }));
     EXPECT_EQ(passos, (std::vector<int>{10, 20, 30, 40, 60, 70, 80, 100}));
 }
 
-void confere_primeiro_dia(sessao& s, tela_primeiro_dia& dia, int humanos) {
-    const double data = data_do_dia(s.mundo);
-    const QString texto = dia.rotulo_dia()->text();
-    EXPECT_TRUE(texto.contains(texto_qt(data_curta(data)))) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(texto_qt(nome_dia_semana(dia_semana(data))))) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QStringLiteral("Campeonato nacional"))) << texto.toStdString();
-    ASSERT_EQ(dia.tabela()->rowCount(), humanos);
-    for (int h = 0; h < humanos; ++h) {
-        const std::int32_t c = s.mundo.estado.clubes_humanos[h];
-        EXPECT_EQ(dia.tabela()->item(h, 1)->text(),
-                  texto_qt(s.mundo.times[static_cast<std::size_t>(c)].nome.utf8()));
-        EXPECT_TRUE(dia.tabela()->item(h, 3)->text().contains(QStringLiteral(" x "))) << h;
-    }
+// The first coach of the turn order sees his main screen on the first playing day.
+void confere_primeiro_dia(sessao& s, fluxo_novo_jogo& f) {
+    ASSERT_NE(f.principal(), nullptr);
+    tela_principal* tela = f.principal()->tela();
+    ASSERT_NE(tela, nullptr);
+    EXPECT_TRUE(tela->isVisible());
+    EXPECT_EQ(f.principal()->vez_tecnico(), 1);
+    const std::int32_t c = s.mundo.estado.clubes_humanos[0];
+    EXPECT_EQ(tela->clube(), c);
+    EXPECT_EQ(s.mundo.estado.clube_atual, c);
+    EXPECT_EQ(tela->nome_clube()->text(), texto_qt(s.mundo.times[static_cast<std::size_t>(c)].nome.utf8()));
 }
 
 } // namespace
@@ -99,15 +98,15 @@ TEST(fluxo_novo_jogo, opcoes_escolha_construcao_e_primeiro_dia) {
     escolhe(*esc, QStringLiteral("Técnico Um"), 3);
     escolhe(*esc, QStringLiteral("Técnico Dois"), 7);
     espera_construcao(*f);
-    tela_primeiro_dia* dia = f->tela_dia();
-    ASSERT_NE(dia, nullptr);
-    EXPECT_TRUE(dia->isVisible());
-    confere_primeiro_dia(t.s, *dia, 2);
-    EXPECT_EQ(dia->tabela()->item(0, 0)->text(), QStringLiteral("Técnico Um"));
-    salva_foto(*dia, QStringLiteral("primeiro_dia_fixture"));
+    confere_primeiro_dia(t.s, *f);
+    const std::int32_t tecnico = t.s.mundo.times[static_cast<std::size_t>(t.s.mundo.estado.clube_atual)].tecnico;
+    EXPECT_EQ(texto_qt(t.s.mundo.tecnicos[static_cast<std::size_t>(tecnico)].nome.utf8()), QStringLiteral("Técnico Um"));
+    salva_foto(*f->principal()->tela(), QStringLiteral("primeiro_dia_fixture"));
 
-    dia->close();
-    EXPECT_TRUE(espera_ate([&] { return inicio.janela.isVisible() && !f; }));
+    // The window system's close is ignored: the game is left through "Sair do jogo".
+    f->principal()->tela()->close();
+    EXPECT_TRUE(f->principal()->tela()->isVisible());
+    delete f.data();
 }
 
 TEST(fluxo_novo_jogo, voltar_ao_inicio) {
@@ -175,10 +174,8 @@ TEST(fluxo_novo_jogo, mundo_personalizado_do_inicio_ao_primeiro_dia) {
     EXPECT_EQ(t.s.mundo.estado.modo_divisoes, 4);
     escolhe(*esc, QStringLiteral("Fantasia"));
     espera_construcao(*f);
-    ASSERT_NE(f->tela_dia(), nullptr);
-    confere_primeiro_dia(t.s, *f->tela_dia(), 1);
-    f->tela_dia()->close();
-    EXPECT_TRUE(espera_ate([&] { return inicio.janela.isVisible() && !f; }));
+    confere_primeiro_dia(t.s, *f);
+    delete f.data();
 }
 
 TEST(fluxo_novo_jogo, arquivo_sumido_na_construcao_para_com_mensagem) {
@@ -198,7 +195,7 @@ TEST(fluxo_novo_jogo, arquivo_sumido_na_construcao_para_com_mensagem) {
     ASSERT_TRUE(espera_ate([&] { return mensagem_aberta(esc) != nullptr; }));
     QMessageBox* m = mensagem_aberta(esc);
     EXPECT_TRUE(m->text().contains(QString::fromStdString(sumido))) << m->text().toStdString();
-    EXPECT_EQ(f->tela_dia(), nullptr);
+    EXPECT_EQ(f->principal(), nullptr);
     EXPECT_EQ(t.s.mundo.jogadores.size(), 0u); // nothing half-built
     salva_foto(*m, QStringLiteral("construcao_falhou"));
     fecha_mensagem(m);
@@ -232,11 +229,9 @@ TEST(fluxo_novo_jogo, base_padrao_fotos) {
     acha<QComboBox>(esc, "nacionalidade")->setCurrentIndex(154);
     acha<QPushButton>(esc, "confirmar")->click();
     espera_construcao(*f, QStringLiteral("base_inicializando"));
-    ASSERT_NE(f->tela_dia(), nullptr);
-    confere_primeiro_dia(t.s, *f->tela_dia(), 2);
-    salva_foto(*f->tela_dia(), QStringLiteral("base_primeiro_dia"));
-    f->tela_dia()->close();
-    ASSERT_TRUE(espera_ate([&] { return !f; }));
+    confere_primeiro_dia(t.s, *f);
+    salva_foto(*f->principal()->tela(), QStringLiteral("base_primeiro_dia"));
+    delete f.data();
 
     // Divisions of 10 and the custom world.
     sessao_teste t2(base, "sd=0\n");

@@ -4,7 +4,6 @@
 #include "match/em_campo.h"
 #include "match/jogo.h"
 #include "mundo_rodada.h"
-#include "novo_jogo/tela_primeiro_dia.h"
 #include "rodada/linha_evento.h"
 #include "rodada/lista_troca.h"
 #include "rodada/tela_classificacao.h"
@@ -354,21 +353,4 @@ TEST_F(rodada, fluxo_do_dia_pelo_timer) {
     f.tela_fim()->botao_continuar()->click();
     EXPECT_TRUE(avancou);
     EXPECT_GT(m().estado.dia_atual, dia);
-}
-
-TEST_F(rodada, janela_do_dia_joga_a_rodada) {
-    tela_primeiro_dia primeiro(s, nullptr, true);
-    EXPECT_TRUE(primeiro.rotulo_dia()->text().startsWith(QStringLiteral("Primeiro dia de jogo: ")));
-    tela_primeiro_dia proximo(s, nullptr, false);
-    EXPECT_TRUE(proximo.rotulo_dia()->text().startsWith(QStringLiteral("Próximo dia de jogo: ")));
-    ASSERT_NE(proximo.botao_jogar(), nullptr);
-    EXPECT_TRUE(proximo.botao_jogar()->isEnabled());
-    int pedidos = 0;
-    QObject::connect(&proximo, &tela_primeiro_dia::jogar_rodada, [&] { ++pedidos; });
-    proximo.botao_jogar()->click();
-    EXPECT_EQ(pedidos, 1);
-    // No playing day left: nothing to play.
-    m().estado.tipo_dia = -1;
-    tela_primeiro_dia fim(s, nullptr, false);
-    EXPECT_FALSE(fim.botao_jogar()->isEnabled());
 }

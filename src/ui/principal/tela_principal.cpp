@@ -1,0 +1,664 @@
+#include "principal/tela_principal.h"
+
+#include "club/painel_clube.h"
+#include "club/regras_elenco.h"
+#include "database/imagens_clube.h"
+#include "match/tema_partida.h"
+#include "opcoes/dialogo_cores_time.h"
+#include "opcoes/tela_opcoes.h"
+#include "principal/dialogo_numero.h"
+#include "principal/grade_elenco.h"
+#include "principal/icones_principal.h"
+#include "principal/painel_jogador.h"
+#include "rodada/tela_classificacao.h"
+#include "season/temporada_nova.h"
+#include "setup/sessao.h"
+#include "widgets/rotulo_html.h"
+#include "world/data.h"
+#include "world/formatacao.h"
+#include "world/indice.h"
+#include "world/paises.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString shad(const QString& texto) {
+    return QStringLiteral("<shad>") + texto + QStringLiteral("</shad>");
+}
+
+QString html(std::string_view utf8) {
+    return texto_qt(utf8).toHtmlEscaped();
+}
+
+QString nome_clube_html(const Mundo& m, std::int32_t c) {
+    return indice_valido(m.times, c) ? html(m.times[static_cast<std::size_t>(c)].nome.utf8()) : QString();
+}
+
+rotulo_html* rotulo(const char* nome, QWidget* pai) {
+    auto* r = new rotulo_html(pai);
+    r->setObjectName(QString::fromLatin1(nome));
+    return r;
+}
+
+// Text colour of a widget and its children.
+void pinta_texto(QWidget* w, const QColor& cor) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, cor);
+    p.setColor(QPalette::Text, cor);
+    w->setPalette(p);
+}
+
+QString nome_estilo(const QColor& c) {
+    return c.name(QColor::HexRgb);
+}
+
+} // namespace
+
+tela_principal::tela_principal(sessao& s, bool primeira_tela, QWidget* pai)
+    : tela_fundo(s.recursos, pai), sessao_(s), clube_(s.mundo.estado.clube_atual), primeira_(primeira_tela) {
+    setObjectName(QStringLiteral("tela_principal"));
+    setWindowTitle(QStringLiteral("Quintavo 2015"));
+    entrada_ = entra_tela_principal(sessao_.mundo, primeira_);
+
+    auto* corpo = new QHBoxLayout;
+    corpo->setSpacing(8);
+    corpo->addWidget(monta_painel_clube());
+    corpo->addWidget(monta_elenco(), 1);
+    corpo->addWidget(monta_direita());
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(8, 6, 8, 8);
+    l->addWidget(monta_barra());
+    l->addLayout(corpo, 1);
+
+    aplica_cores();
+    atualiza_grade();
+    atualiza_proximo_jogo();
+    aplica_paleta(*this);
+    resize(1180, 680);
+}
+
+// ---- toolbar and keys ----
+
+QToolButton* tela_principal::botao(const QString& icone, const QString& dica, const char* nome) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setIcon(QIcon(icone_barra(icone)));
+    b->setIconSize(QSize(28, 28));
+    b->setToolTip(dica);
+    b->setAutoRaise(true);
+    barra_.push_back(b);
+    return b;
+}
+
+QAction* tela_principal::nova_acao(QMenu* menu, const QString& texto, const char* nome, bool ativa) {
+    auto* a = new QAction(texto, this);
+    a->setObjectName(QString::fromLatin1(nome));
+    a->setEnabled(ativa);
+    if (menu) menu->addAction(a);
+    addAction(a); // keys work without opening the menu
+    return a;
+}
+
+QWidget* tela_principal::monta_barra() {
+    auto* barra = new QWidget(this);
+    barra->setObjectName(QStringLiteral("barra_comandos"));
+    auto* l = new QHBoxLayout(barra);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(2);
+    const Mundo& m = sessao_.mundo;
+    const estado_jogo_& e = m.estado;
+
+    // A button with a menu is enabled while one of its entries is.
+    auto com_menu = [this, l](QToolButton* b, QMenu* menu) {
+        b->setMenu(menu);
+        b->setPopupMode(QToolButton::InstantPopup);
+        bool alguma = false;
+        for (QAction* a : menu->actions())
+            alguma = alguma || (a->isEnabled() && a->isVisible());
+        b->setEnabled(alguma);
+        l->addWidget(b);
+    };
+    auto com_acao = [l](QToolButton* b, QAction* a) {
+        a->setIcon(b->icon());
+        a->setToolTip(b->toolTip());
+        b->setDefaultAction(a);
+        l->addWidget(b);
+    };
+
+    QToolButton* b = botao(QStringLiteral("opcoes"), QStringLiteral("Opções"), "botao_opcoes");
+    auto* menu = new QMenu(b);
+    menu->setObjectName(QStringLiteral("menu_opcoes"));
+    nova_acao(menu, QStringLiteral("Salvar jogo"), "acao_salvar")->setShortcut(Qt::Key_F2);
+    QAction* opcoes = nova_acao(menu, QStringLiteral("Opções"), "acao_opcoes", true);
+    opcoes->setShortcut(Qt::Key_F3);
+    connect(opcoes, &QAction::triggered, this, &tela_principal::abre_opcoes);
+    nova_acao(menu, QStringLiteral("Pedir demissão"), "acao_demissao");
+    connect(nova_acao(menu, QStringLiteral("Sair do jogo"), "acao_sair", true), &QAction::triggered, this,
+            &tela_principal::sair_do_jogo);
+    connect(nova_acao(menu, QStringLiteral("Sobre o jogo"), "acao_sobre", true), &QAction::triggered, this,
+            &tela_principal::mostra_sobre);
+    com_menu(b, menu);
+
+    b = botao(QStringLiteral("calendario"), QStringLiteral("Calendário de partidas"), "botao_calendario");
+    menu = new QMenu(b);
+    menu->setObjectName(QStringLiteral("menu_calendario"));
+    nova_acao(menu, QStringLiteral("Jogos do seu time"), "acao_jogos_time")
+        ->setShortcuts({QKeySequence(Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_J)});
+    nova_acao(menu, QStringLiteral("Tabela de jogos"), "acao_tabela_jogos")->setShortcut(Qt::CTRL | Qt::Key_T);
+    nova_acao(menu, QStringLiteral("Tabela Sul-Americana"), "acao_tabela_sulamericana");
+    nova_acao(menu, QStringLiteral("Tabela Copa"), "acao_tabela_copa")->setVisible(e.jogar_copa != 0);
+    nova_acao(menu, QStringLiteral("2ª fase - Competições internacionais"), "acao_segunda_fase")
+        ->setVisible(e.jogar_continental1 != 0);
+    nova_acao(menu, QStringLiteral("Jogos Amistosos"), "acao_amistosos")->setShortcut(Qt::Key_F9);
+    com_menu(b, menu);
+
+    b = botao(QStringLiteral("financas"), QStringLiteral("Finanças"), "botao_financas");
+    menu = new QMenu(b);
+    menu->setObjectName(QStringLiteral("menu_financas"));
+    nova_acao(menu, QStringLiteral("Finanças do Time"), "acao_financas")->setShortcut(Qt::CTRL | Qt::Key_F);
+    nova_acao(menu, QStringLiteral("Empréstimo bancário"), "acao_emprestimo_bancario");
+    com_menu(b, menu);
+
+    b = botao(QStringLiteral("classificacao"), QStringLiteral("Tabela de classificação - F5"), "botao_classificacao");
+    QAction* tabela = nova_acao(nullptr, QStringLiteral("Tabela de classificação"), "acao_classificacao", true);
+    tabela->setShortcut(Qt::Key_F5);
+    connect(tabela, &QAction::triggered, this, &tela_principal::abre_classificacao);
+    com_acao(b, tabela);
+
+    b = botao(QStringLiteral("juniores"), QStringLiteral("Academia de Juniores - F6"), "botao_juniores");
+    QAction* a = nova_acao(nullptr, QStringLiteral("Academia de Juniores"), "acao_juniores");
+    a->setShortcut(Qt::Key_F6);
+    com_acao(b, a);
+    b = botao(QStringLiteral("estadio"), QStringLiteral("Estádio"), "botao_estadio");
+    com_acao(b, nova_acao(nullptr, QStringLiteral("Estádio"), "acao_estadio"));
+    b = botao(QStringLiteral("times"), QStringLiteral("Ver todos os times - F8"), "botao_times");
+    a = nova_acao(nullptr, QStringLiteral("Ver todos os times"), "acao_times");
+    a->setShortcut(Qt::Key_F8);
+    com_acao(b, a);
+    b = botao(QStringLiteral("procurar"), QStringLiteral("Procurar jogador - F7"), "botao_procurar");
+    a = nova_acao(nullptr, QStringLiteral("Procurar jogador"), "acao_procurar");
+    a->setShortcut(Qt::Key_F7);
+    com_acao(b, a);
+
+    b = botao(QStringLiteral("tecnicos"), QStringLiteral("Informações do técnicos"), "botao_tecnicos");
+    menu = new QMenu(b);
+    menu->setObjectName(QStringLiteral("menu_tecnicos"));
+    nova_acao(menu, QStringLiteral("Ranking de Técnicos"), "acao_ranking_tecnicos");
+    nova_acao(menu, QStringLiteral("Adicionar/Remover ténicos"), "acao_adicionar_tecnicos");
+    nova_acao(menu, QStringLiteral("Últimas contratações de técnicos"), "acao_contratacoes_tecnicos");
+    com_menu(b, menu);
+
+    b = botao(QStringLiteral("campeoes"), QStringLiteral("Campeões e estatísticas"), "botao_campeoes");
+    menu = new QMenu(b);
+    menu->setObjectName(QStringLiteral("menu_campeoes"));
+    nova_acao(menu, QStringLiteral("Campeões"), "acao_campeoes")->setShortcut(Qt::Key_F10);
+    nova_acao(menu, QStringLiteral("Artilheiros"), "acao_artilheiros")->setShortcut(Qt::Key_F11);
+    nova_acao(menu, QStringLiteral("Ranking de clubes"), "acao_ranking_clubes");
+    nova_acao(menu, QStringLiteral("Transferências de Jogadores"), "acao_transferencias");
+    nova_acao(menu, QStringLiteral("Histórico completo de confrontos"), "acao_historico_confrontos");
+    nova_acao(menu, QStringLiteral("Time da Rodada"), "acao_time_rodada");
+    nova_acao(menu, QStringLiteral("Bola de Ouro"), "acao_bola_ouro");
+    nova_acao(menu, QStringLiteral("Time do Ano"), "acao_time_ano");
+    com_menu(b, menu);
+
+    l->addStretch(1);
+    return barra;
+}
+
+QToolButton* tela_principal::botao_barra(int i) const {
+    return i >= 0 && static_cast<std::size_t>(i) < barra_.size() ? barra_[static_cast<std::size_t>(i)] : nullptr;
+}
+
+QAction* tela_principal::acao(const QString& nome) const {
+    for (QAction* a : actions())
+        if (a->objectName() == nome) return a;
+    if (menu_jogador_)
+        for (QAction* a : menu_jogador_->actions())
+            if (a->objectName() == nome) return a;
+    return nullptr;
+}
+
+// ---- club panel ----
+
+QWidget* tela_principal::monta_painel_clube() {
+    painel_clube_ = new QWidget(this);
+    painel_clube_->setObjectName(QStringLiteral("painel_clube"));
+    painel_clube_->setAttribute(Qt::WA_StyledBackground);
+    painel_clube_->setFixedWidth(230);
+    auto* l = new QVBoxLayout(painel_clube_);
+    l->setContentsMargins(8, 8, 8, 8);
+    l->setSpacing(5);
+
+    nome_ = new QLabel(painel_clube_);
+    nome_->setObjectName(QStringLiteral("nome_clube"));
+    nome_->setAlignment(Qt::AlignCenter);
+    nome_->setWordWrap(true);
+    nome_->setMinimumHeight(40);
+    l->addWidget(nome_);
+
+    auto* escudo = new QLabel(painel_clube_);
+    escudo->setObjectName(QStringLiteral("escudo_clube"));
+    escudo->setAlignment(Qt::AlignCenter);
+    escudo->setPixmap(escudo_partida(sessao_.mundo, clube_, sessao_.pasta, 72));
+    l->addWidget(escudo);
+
+    tecnico_ = rotulo("tecnico", painel_clube_);
+    l->addWidget(tecnico_);
+
+    auto* barras = new QGridLayout;
+    barras->setSpacing(4);
+    auto barra = [this, barras](int linha, const QString& texto, const char* nome) {
+        auto* r = new QLabel(texto, painel_clube_);
+        r->setStyleSheet(QStringLiteral("font-weight: bold; background: transparent;"));
+        auto* b = new QProgressBar(painel_clube_);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setRange(0, 100);
+        b->setFormat(QStringLiteral("%v"));
+        b->setFixedHeight(16);
+        barras->addWidget(r, linha, 0);
+        barras->addWidget(b, linha, 1);
+        return b;
+    };
+    cd_ = barra(0, QStringLiteral("CD:"), "barra_cd");
+    ct_ = barra(1, QStringLiteral("CT:"), "barra_ct");
+    cd_->setToolTip(QStringLiteral("Confiança da diretoria"));
+    ct_->setToolTip(QStringLiteral("Confiança da torcida"));
+    l->addLayout(barras);
+
+    auto* linha = new QHBoxLayout;
+    moral_ = new QLabel(painel_clube_);
+    moral_->setObjectName(QStringLiteral("moral_time"));
+    arbitro_ = new QLabel(painel_clube_);
+    arbitro_->setObjectName(QStringLiteral("arbitro"));
+    arbitro_->setPixmap(icone_arbitro());
+    linha->addWidget(moral_);
+    linha->addStretch(1);
+    linha->addWidget(arbitro_);
+    l->addLayout(linha);
+
+    divisao_ = rotulo("divisao", painel_clube_);
+    divisao_->define_quebra_automatica(true);
+    data_ = rotulo("data", painel_clube_);
+    caixa_ = rotulo("caixa", painel_clube_);
+    caixa_->setToolTip(QStringLiteral("Dinheiro em caixa"));
+    l->addWidget(divisao_);
+    l->addWidget(data_);
+    l->addWidget(caixa_);
+    // The unread-news count comes with the inbox.
+
+    cores_ = new QToolButton(painel_clube_);
+    cores_->setObjectName(QStringLiteral("cores_time"));
+    cores_->setText(QStringLiteral("Cores do time"));
+    cores_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    cores_->setAutoRaise(true);
+    cores_->setCursor(Qt::PointingHandCursor);
+    connect(cores_, &QToolButton::clicked, this, &tela_principal::abre_cores);
+    l->addWidget(cores_);
+    l->addStretch(1);
+    return painel_clube_;
+}
+
+void tela_principal::atualiza_painel_clube() {
+    Mundo& m = sessao_.mundo;
+    if (!indice_valido(m.times, clube_)) return;
+    const time_& t = m.times[static_cast<std::size_t>(clube_)];
+    nome_->setText(texto_qt(t.nome.utf8()));
+    QString tecnico;
+    if (indice_valido(m.tecnicos, t.tecnico)) tecnico = html(m.tecnicos[static_cast<std::size_t>(t.tecnico)].nome.utf8());
+    tecnico_->define_texto(QStringLiteral("<shad><b>Téc:</b><u>") + tecnico + QStringLiteral("</u></shad>"));
+    cd_->setValue(std::clamp(t.cd, 0, 100));
+    ct_->setValue(std::clamp(t.ct, 0, 100));
+    moral_->setPixmap(icone_moral(t.moral_time).scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    moral_->setToolTip(QString::fromUtf8(texto_moral_time(t.moral_time)));
+    divisao_->define_texto(shad(html(linha_divisao(m, clube_))));
+    const double hoje = data_do_dia(m);
+    data_->define_texto(shad(html(nome_dia_semana(dia_semana(hoje))) + QStringLiteral(", ") + html(data_curta(hoje))));
+    const auto caixa = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(t.caixa / escala_dinheiro, INT32_MIN, INT32_MAX));
+    caixa_->define_texto(shad(QStringLiteral("$") + html(dinheiro_extenso(caixa))));
+    const std::int32_t arbitro = arbitro_do_jogo(m, clube_);
+    arbitro_->setVisible(arbitro > 0);
+    arbitro_->setToolTip(arbitro > 0 ? QStringLiteral("Árbitro: ") + texto_qt(nome_arbitro(arbitro)) : QString());
+}
+
+void tela_principal::aplica_cores() {
+    const Mundo& m = sessao_.mundo;
+    if (!indice_valido(m.times, clube_)) return;
+    const time_& t = m.times[static_cast<std::size_t>(clube_)];
+    const QColor fundo = cor_registro(t.cor1), texto = cor_registro(t.cor2);
+    const QString estilo = QStringLiteral("background-color: %1; color: %2; border: 2px solid %2; border-radius: 6px;")
+                               .arg(nome_estilo(fundo), nome_estilo(texto));
+    painel_clube_->setStyleSheet(QStringLiteral("#painel_clube { %1 }").arg(estilo));
+    painel_jogo_->setStyleSheet(QStringLiteral("#painel_jogo { %1 }").arg(estilo));
+    nome_->setStyleSheet(QStringLiteral("background-color: %1; color: %2; font-size: 15pt; font-weight: bold;")
+                             .arg(nome_estilo(fundo), nome_estilo(texto)));
+    for (QWidget* w : {static_cast<QWidget*>(tecnico_), static_cast<QWidget*>(divisao_), static_cast<QWidget*>(data_),
+                       static_cast<QWidget*>(caixa_), static_cast<QWidget*>(proximo_)})
+        pinta_texto(w, texto);
+    // The texts straight on the screen's dark ground.
+    for (QWidget* w : {static_cast<QWidget*>(detalhes_), static_cast<QWidget*>(confrontos_), static_cast<QWidget*>(total_)})
+        pinta_texto(w, QColor(Qt::white));
+    QPixmap amostra(16, 16);
+    amostra.fill(fundo);
+    {
+        QPainter g(&amostra);
+        g.fillRect(QRect(8, 0, 8, 16), texto);
+        g.setPen(Qt::black);
+        g.drawRect(QRect(0, 0, 15, 15));
+    }
+    cores_->setIcon(QIcon(amostra));
+    cores_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(nome_estilo(texto)));
+    atualiza_painel_clube();
+}
+
+// ---- squad ----
+
+QWidget* tela_principal::monta_elenco() {
+    auto* w = new QWidget(this);
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    grade_ = new grade_elenco(w);
+    grade_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grade_, &grade_ordenavel::linha_escolhida, this, [this](int linha) {
+        selecionado_ = grade_->jogador_da_linha(linha);
+        atualiza_jogador();
+    });
+    connect(grade_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        const int linha = grade_->rowAt(p.y());
+        if (linha < 0) return;
+        grade_->selectRow(linha);
+        menu_jogador()->popup(grade_->viewport()->mapToGlobal(p));
+    });
+    l->addWidget(grade_, 1);
+    total_ = rotulo("total_jogadores", w);
+    l->addWidget(total_);
+
+    auto* botoes = new QHBoxLayout;
+    auto novo = [w, botoes](const QString& texto, const char* nome) {
+        auto* b = new QPushButton(texto, w);
+        b->setObjectName(QString::fromLatin1(nome));
+        botoes->addWidget(b);
+        return b;
+    };
+    vender_ = novo(QStringLiteral("vender"), "vender");
+    contrato_ = novo(QStringLiteral("contrato"), "contrato");
+    aposentar_ = novo(QStringLiteral("aposentar"), "aposentar");
+    retirar_ = novo(QStringLiteral("Retirar da lista de venda"), "retirar_lista");
+    connect(retirar_, &QPushButton::clicked, this, &tela_principal::retira_da_lista);
+    botoes->addStretch(1);
+    escalar_ = novo(QStringLiteral("Escalar Time"), "escalar_time");
+    escalar_->setDefault(true);
+    escalar_->setMinimumWidth(140);
+    escalar_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    connect(escalar_, &QPushButton::clicked, this, &tela_principal::escalar_time);
+    l->addLayout(botoes);
+    return w;
+}
+
+void tela_principal::atualiza_grade() {
+    Mundo& m = sessao_.mundo;
+    const std::int32_t antes = selecionado_;
+    grade_->preenche(m, clube_);
+    total_->define_texto(shad(QStringLiteral("%1 jogadores").arg(grade_->modelo()->rowCount())));
+    selecionado_ = -1;
+    if (grade_->linha_do_jogador(antes) >= 0)
+        grade_->seleciona_jogador(antes);
+    else if (grade_->modelo()->rowCount() > 0)
+        grade_->selectRow(0);
+    atualiza_jogador();
+}
+
+void tela_principal::seleciona(std::int32_t jogador) {
+    grade_->seleciona_jogador(jogador);
+}
+
+void tela_principal::atualiza_jogador() {
+    const Mundo& m = sessao_.mundo;
+    const std::int32_t linha = grade_->linha_atual();
+    selecionado_ = linha >= 0 ? grade_->jogador_da_linha(linha) : -1;
+    detalhes_->define_texto(texto_painel_jogador(m, selecionado_));
+    const regras_jogador_ r = regras_do_jogador(m, selecionado_);
+    // The sale, contract and retirement screens come with their own parts of the game: the buttons keep
+    // the rule's answer in "permitido" and stay disabled until then.
+    vender_->setProperty("permitido", r.vender);
+    contrato_->setProperty("permitido", r.contrato);
+    aposentar_->setProperty("permitido", r.aposentar);
+    for (QPushButton* b : {vender_, contrato_, aposentar_}) {
+        b->setEnabled(false);
+        b->setToolTip(b->property("permitido").toBool() ? QStringLiteral("Ainda não disponível nesta versão do jogo")
+                                                       : QString());
+    }
+    retirar_->setVisible(r.retirar_lista);
+    retirar_->setEnabled(r.retirar_lista);
+}
+
+QMenu* tela_principal::menu_jogador() {
+    const regras_jogador_ r = regras_do_jogador(sessao_.mundo, selecionado_);
+    delete menu_jogador_;
+    menu_jogador_ = new QMenu(this);
+    menu_jogador_->setObjectName(QStringLiteral("menu_jogador"));
+    auto entrada = [this](const QString& texto, const char* nome, bool permitido, bool visivel = true) {
+        auto* a = menu_jogador_->addAction(texto);
+        a->setObjectName(QString::fromLatin1(nome));
+        a->setProperty("permitido", permitido);
+        a->setEnabled(false); // the screens behind these entries come later
+        a->setVisible(visivel);
+        return a;
+    };
+    entrada(QStringLiteral("Propor contrato"), "menu_propor_contrato", r.menu_propor_contrato);
+    entrada(QStringLiteral("Vender jogador"), "menu_vender", r.menu_vender);
+    entrada(QStringLiteral("Aposentar jogador"), "menu_aposentar", r.menu_aposentar);
+    QAction* numero = entrada(QStringLiteral("Escolher número"), "menu_numero", selecionado_ > 0);
+    numero->setEnabled(selecionado_ > 0);
+    connect(numero, &QAction::triggered, this, &tela_principal::abre_numero);
+    entrada(QStringLiteral("Histórico do Jogador"), "menu_historico", selecionado_ > 0);
+    entrada(QStringLiteral("Cancelar Empréstimo"), "menu_cancelar_emprestimo", r.menu_cancelar_emprestimo_visivel,
+            r.menu_cancelar_emprestimo_visivel);
+    entrada(QStringLiteral("Comprar jogador"), "menu_comprar", r.menu_comprar, r.menu_comprar_visivel);
+    entrada(r.menu_nao_emprestar ? QStringLiteral("Não pôr para empréstimo") : QStringLiteral("Pôr para empréstimo"),
+            "menu_emprestimo", r.menu_emprestimo, r.menu_emprestimo_visivel);
+    return menu_jogador_;
+}
+
+void tela_principal::retira_da_lista() {
+    Mundo& m = sessao_.mundo;
+    if (selecionado_ <= 0 || !indice_valido(m.jogadores, selecionado_)) return;
+    jogador_& j = m.jogadores[static_cast<std::size_t>(selecionado_)];
+    if (j.time != clube_) return;
+    j.avenda = 0;
+    atualiza_grade();
+}
+
+// ---- next match and head-to-head ----
+
+QWidget* tela_principal::monta_direita() {
+    auto* w = new QWidget(this);
+    w->setFixedWidth(300);
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    // The player's details and the meetings sit on darker boxes over the ground.
+    auto caixa = [w](const char* nome, rotulo_html* r) {
+        auto* f = new QWidget(w);
+        f->setObjectName(QString::fromLatin1(nome));
+        f->setAttribute(Qt::WA_StyledBackground);
+        f->setStyleSheet(QStringLiteral("#%1 { background-color: rgba(0, 0, 0, 110); border: 1px solid "
+                                        "rgba(255, 255, 255, 60); border-radius: 6px; }")
+                             .arg(QString::fromLatin1(nome)));
+        auto* fl = new QVBoxLayout(f);
+        fl->setContentsMargins(8, 6, 8, 6);
+        r->setParent(f);
+        fl->addWidget(r);
+        return f;
+    };
+    detalhes_ = rotulo("painel_jogador", w);
+    detalhes_->define_quebra_automatica(true);
+    detalhes_->setMinimumHeight(150);
+    l->addWidget(caixa("caixa_jogador", detalhes_));
+
+    painel_jogo_ = new QWidget(w);
+    painel_jogo_->setObjectName(QStringLiteral("painel_jogo"));
+    painel_jogo_->setAttribute(Qt::WA_StyledBackground);
+    auto* pj = new QHBoxLayout(painel_jogo_);
+    pj->setContentsMargins(6, 6, 6, 6);
+    auto* icones = new QVBoxLayout;
+    escudo_ = new QLabel(painel_jogo_);
+    escudo_->setObjectName(QStringLiteral("escudo_adversario"));
+    local_ = new QLabel(painel_jogo_);
+    local_->setObjectName(QStringLiteral("icone_local"));
+    icones->addWidget(escudo_);
+    icones->addWidget(local_, 0, Qt::AlignHCenter);
+    pj->addLayout(icones);
+    proximo_ = rotulo("proximo_jogo", painel_jogo_);
+    proximo_->define_quebra_automatica(true);
+    pj->addWidget(proximo_, 1);
+    l->addWidget(painel_jogo_);
+
+    confrontos_ = rotulo("confrontos", w);
+    confrontos_->define_quebra_automatica(true);
+    l->addWidget(caixa("caixa_confrontos", confrontos_));
+    l->addStretch(1);
+    return w;
+}
+
+void tela_principal::atualiza_proximo_jogo() {
+    const Mundo& m = sessao_.mundo;
+    const proximo_jogo_ p = proximo_jogo(m, clube_);
+    if (p.partida < 0) {
+        proximo_->define_texto(shad(QStringLiteral("Nenhum jogo marcado")));
+        confrontos_->define_texto({});
+        escudo_->clear();
+        local_->clear();
+        return;
+    }
+    QString adversario = nome_clube_html(m, p.adversario);
+    if (p.colocacao_adversario > 0) adversario += QStringLiteral(" - %1º colocado").arg(p.colocacao_adversario);
+    proximo_->define_texto(shad(adversario) + QStringLiteral("<br>") + shad(html(p.competicao)) +
+                           QStringLiteral("<br>") + shad(html(p.local_fase)));
+    escudo_->setPixmap(escudo_partida(m, p.adversario, sessao_.pasta, 48));
+    local_->setPixmap(icone_local(p.em_casa));
+    local_->setToolTip(p.em_casa ? QStringLiteral("Casa") : QStringLiteral("Fora"));
+
+    const historico_confrontos_ h = historico_confrontos(m, clube_, p.adversario);
+    QString t = shad(html(titulo_confrontos(h)));
+    const std::int32_t clubes[2] = {clube_, p.adversario};
+    for (int i = 0; i < 2; ++i)
+        t += QStringLiteral("<br>") + shad(QStringLiteral("<b>%1</b>  V: %2  D: %3  GP: %4  GC: %5")
+                                               .arg(nome_clube_html(m, clubes[i]))
+                                               .arg(h.vitorias[i])
+                                               .arg(h.derrotas[i])
+                                               .arg(h.gols_pro[i])
+                                               .arg(h.gols_contra[i]));
+    t += QStringLiteral("<br>");
+    if (h.tem_ultimo) {
+        const confronto_& u = h.ultimo;
+        t += shad(QStringLiteral("<b>Último jogo</b>")) + QStringLiteral("<br>") +
+             shad(QStringLiteral("%1 - %2 %3 x %4 %5")
+                      .arg(ano_base_temporada + u.temporada)
+                      .arg(nome_clube_html(m, u.mandante))
+                      .arg(u.gols_mandante)
+                      .arg(u.gols_visitante)
+                      .arg(nome_clube_html(m, u.visitante))) +
+             QStringLiteral("<br>") +
+             // The full history of meetings comes with the statistics screens: the link is shown greyed.
+             shad(QStringLiteral("<font color=\"#A0A0A0\"><u>(ver todos os confrontos)</u></font>"));
+    } else {
+        t += shad(QStringLiteral("Este é o primeiro jogo entre estes times"));
+    }
+    t += QStringLiteral("<br>") + shad(QStringLiteral("<b>Últimas temporadas</b>"));
+    for (const auto& [temporada, jogos] : h.temporadas) {
+        QStringList placares;
+        for (const confronto_& c : jogos)
+            placares << (c.mandante == clube_ ? QStringLiteral("%1 x %2 (casa)") : QStringLiteral("%2 x %1 (fora)"))
+                            .arg(c.gols_mandante)
+                            .arg(c.gols_visitante);
+        t += QStringLiteral("<br>") + shad(QStringLiteral("%1: ").arg(ano_base_temporada + temporada) +
+                                           placares.join(QStringLiteral(", ")));
+    }
+    confrontos_->define_texto(t);
+}
+
+// ---- commands ----
+
+void tela_principal::abre_opcoes() {
+    tela_opcoes t(sessao_, this);
+    connect(&t, &tela_opcoes::lista_mudou, this, &tela_principal::atualiza_grade);
+    if (ao_abrir_opcoes_) QTimer::singleShot(0, &t, [this, &t] { ao_abrir_opcoes_(t); });
+    t.exec();
+}
+
+void tela_principal::abre_classificacao() {
+    tela_classificacao t(sessao_.mundo, sessao_.recursos, sessao_.pasta, this);
+    if (ao_abrir_classificacao_) QTimer::singleShot(0, &t, [this, &t] { ao_abrir_classificacao_(t); });
+    t.exec();
+}
+
+void tela_principal::abre_cores() {
+    dialogo_cores_time d(sessao_.mundo, clube_, this);
+    if (ao_abrir_cores_) QTimer::singleShot(0, &d, [this, &d] { ao_abrir_cores_(d); });
+    if (d.exec() == QDialog::Accepted) aplica_cores();
+}
+
+void tela_principal::abre_numero() {
+    dialogo_numero d(sessao_.mundo, clube_, selecionado_, this);
+    if (ao_abrir_numero_) QTimer::singleShot(0, &d, [this, &d] { ao_abrir_numero_(d); });
+    if (d.exec() == QDialog::Accepted) atualiza_grade();
+}
+
+void tela_principal::mostra_sobre() {
+    auto* caixa = new QMessageBox(QMessageBox::Information, QStringLiteral("Sobre o jogo"),
+                                  QStringLiteral("<b>Quintavo 2015</b><br>Um jogo de técnico de futebol.<br><br>"
+                                                 "Clubes, jogadores, figuras e sons feitos para o próprio jogo."),
+                                  QMessageBox::Ok, this);
+    caixa->setObjectName(QStringLiteral("sobre_jogo"));
+    caixa->setAttribute(Qt::WA_DeleteOnClose);
+    caixa->open();
+}
+
+void tela_principal::eventos_depois_de_mostrar() {
+    if (eventos_feitos_) return;
+    eventos_feitos_ = true;
+    const std::int32_t morto = eventos_apos_entrada(sessao_.mundo, primeira_);
+    if (morto < 0) return;
+    atualiza_grade();
+    atualiza_painel_clube();
+    auto* caixa = new QMessageBox(QMessageBox::Information, QString::fromUtf8(titulo_falecimento),
+                                  QString::fromUtf8(texto_falecimento), QMessageBox::Ok, this);
+    caixa->setObjectName(QStringLiteral("falecimento"));
+    caixa->setInformativeText(QString::fromUtf8(texto_falecimento_pontos));
+    caixa->setAttribute(Qt::WA_DeleteOnClose);
+    falecimento_ = caixa;
+    caixa->open();
+}
+
+void tela_principal::showEvent(QShowEvent* e) {
+    tela_fundo::showEvent(e);
+    if (!eventos_feitos_) QTimer::singleShot(500, this, &tela_principal::eventos_depois_de_mostrar);
+}
+
+void tela_principal::closeEvent(QCloseEvent* e) {
+    if (pode_fechar_)
+        e->accept();
+    else
+        e->ignore();
+}
+
+void tela_principal::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier)) {
+        e->accept();
+        return;
+    }
+    tela_fundo::keyPressEvent(e);
+}

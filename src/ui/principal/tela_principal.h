@@ -1,0 +1,153 @@
+#pragma once
+// The main screen of the human coach whose turn it is (`clube_atual`): the toolbar with every
+// management command, the club panel (name in the club's colours, coach, "CD:" and "CT:", morale,
+// division, date, cash, the club colours), the squad list with the player panel and its buttons, the
+// next match and the history of meetings with its opponent, and "Escalar Time". Built once per coach
+// turn; commands whose screens the game does not have yet are shown disabled.
+#include "club/entrada_principal.h"
+#include "novo_jogo/tema_novo_jogo.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+
+struct sessao;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+class QAction;
+class grade_elenco;
+class rotulo_html;
+class tela_classificacao;
+class tela_opcoes;
+class dialogo_cores_time;
+class dialogo_numero;
+
+class tela_principal : public tela_fundo {
+    Q_OBJECT
+  public:
+    // Runs the entry steps for `clube_atual` (`primeira_tela`: the first screen after a new game, a
+    // new season or a load, which skips the daily events) and builds the screen.
+    tela_principal(sessao& s, bool primeira_tela, QWidget* pai = nullptr);
+
+    std::int32_t clube() const { return clube_; }
+    const entrada_principal_& entrada() const { return entrada_; }
+
+    grade_elenco* grade() const { return grade_; }
+    rotulo_html* rotulo_total() const { return total_; }
+    rotulo_html* painel_jogador() const { return detalhes_; }
+    rotulo_html* painel_proximo_jogo() const { return proximo_; }
+    rotulo_html* painel_confrontos() const { return confrontos_; }
+    QLabel* nome_clube() const { return nome_; }
+    QLabel* rotulo_arbitro() const { return arbitro_; }
+    QLabel* rotulo_moral() const { return moral_; }
+    QProgressBar* barra_cd() const { return cd_; }
+    QProgressBar* barra_ct() const { return ct_; }
+    QPushButton* botao_vender() const { return vender_; }
+    QPushButton* botao_contrato() const { return contrato_; }
+    QPushButton* botao_aposentar() const { return aposentar_; }
+    QPushButton* botao_retirar_lista() const { return retirar_; }
+    QPushButton* botao_escalar() const { return escalar_; }
+    QToolButton* botao_barra(int i) const; // 0..9, left to right
+    // The context menu of the selected player, as it would open now.
+    QMenu* menu_jogador();
+    // The menu entry or key command with that objectName, nullptr when absent.
+    QAction* acao(const QString& nome) const;
+
+    // Player of the selected row, -1 with none.
+    std::int32_t jogador_selecionado() const { return selecionado_; }
+    void seleciona(std::int32_t jogador);
+
+    // Refreshes after the squad or the cash changed.
+    void atualiza_grade();
+    void atualiza_painel_clube();
+
+    // Commands that open other screens, modal.
+    void abre_opcoes();
+    void abre_classificacao();
+    void abre_cores();
+    // "Escolher número" for the selected player.
+    void abre_numero();
+    void retira_da_lista();
+    // Tests drive the screens opened from here.
+    void define_ao_abrir_opcoes(std::function<void(tela_opcoes&)> f) { ao_abrir_opcoes_ = std::move(f); }
+    void define_ao_abrir_classificacao(std::function<void(tela_classificacao&)> f) {
+        ao_abrir_classificacao_ = std::move(f);
+    }
+    void define_ao_abrir_cores(std::function<void(dialogo_cores_time&)> f) { ao_abrir_cores_ = std::move(f); }
+    void define_ao_abrir_numero(std::function<void(dialogo_numero&)> f) { ao_abrir_numero_ = std::move(f); }
+
+    // The events a moment after the screen is shown (the death check); runs once.
+    void eventos_depois_de_mostrar();
+    QMessageBox* aviso_falecimento() const { return falecimento_; }
+
+    // The flow may close the screen; the window system's close (Alt+F4) is ignored.
+    void permite_fechar() { pode_fechar_ = true; }
+
+  signals:
+    // "Escalar Time".
+    void escalar_time();
+    // "Sair do jogo": quit without saving.
+    void sair_do_jogo();
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    QWidget* monta_barra();
+    QWidget* monta_painel_clube();
+    QWidget* monta_elenco();
+    QWidget* monta_direita();
+    QToolButton* botao(const QString& icone, const QString& dica, const char* nome);
+    QAction* nova_acao(QMenu* menu, const QString& texto, const char* nome, bool ativa = false);
+    void atualiza_jogador();
+    void atualiza_proximo_jogo();
+    void aplica_cores();
+    void mostra_sobre();
+
+    sessao& sessao_;
+    std::int32_t clube_ = -1;
+    bool primeira_ = false;
+    entrada_principal_ entrada_;
+    std::int32_t selecionado_ = -1;
+    bool eventos_feitos_ = false;
+    bool pode_fechar_ = false;
+
+    std::vector<QToolButton*> barra_;
+    QWidget* painel_clube_ = nullptr;
+    QWidget* painel_jogo_ = nullptr;
+    QLabel* nome_ = nullptr;
+    rotulo_html* tecnico_ = nullptr;
+    QProgressBar* cd_ = nullptr;
+    QProgressBar* ct_ = nullptr;
+    QLabel* moral_ = nullptr;
+    rotulo_html* divisao_ = nullptr;
+    rotulo_html* data_ = nullptr;
+    rotulo_html* caixa_ = nullptr;
+    QLabel* arbitro_ = nullptr;
+    QToolButton* cores_ = nullptr;
+    grade_elenco* grade_ = nullptr;
+    rotulo_html* total_ = nullptr;
+    rotulo_html* detalhes_ = nullptr;
+    rotulo_html* proximo_ = nullptr;
+    QLabel* local_ = nullptr;
+    QLabel* escudo_ = nullptr;
+    rotulo_html* confrontos_ = nullptr;
+    QPushButton* vender_ = nullptr;
+    QPushButton* contrato_ = nullptr;
+    QPushButton* aposentar_ = nullptr;
+    QPushButton* retirar_ = nullptr;
+    QPushButton* escalar_ = nullptr;
+    QMenu* menu_jogador_ = nullptr;
+    QPointer<QMessageBox> falecimento_;
+
+    std::function<void(tela_opcoes&)> ao_abrir_opcoes_;
+    std::function<void(tela_classificacao&)> ao_abrir_classificacao_;
+    std::function<void(dialogo_cores_time&)> ao_abrir_cores_;
+    std::function<void(dialogo_numero&)> ao_abrir_numero_;
+};
