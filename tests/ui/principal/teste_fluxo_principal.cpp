@@ -1,0 +1,213 @@
+// The coaches' days: the main screen for each human coach whose club plays, in the order of the
+// choice; "Escalar Time" and a confirmed line-up hand over to the next coach, the last one to the match
+// day; the results' "Continuar >>" brings the main screen back; a whole season with two coaches.
+#include "match/em_campo.h"
+#include "mundo_principal.h"
+#include "escalacao/tela_escalacao.h"
+#include "rodada/tela_intervalo.h"
+#include "rodada/tela_resultados.h"
+#include "rodada/tela_rodada.h"
+#include "season/partidas.h"
+#include "season/temporada_nova.h"
+#include "season/tipos_competicao.h"
+#include "widgets/rotulo_html.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <set>
+
+using namespace principal_teste;
+
+namespace {
+
+using vez_ = std::pair<std::int32_t, std::int32_t>; // turn, club
+
+struct fluxo : ::testing::Test {
+    sessao_principal sp;
+    Mundo& m() { return sp.m(); }
+    std::int32_t humano(int h) { return m().estado.clubes_humanos[h]; }
+};
+
+// Plays the live group of the day at once: no pause between steps, the computer's answers to the
+// match's questions, any in-match line-up screen closed as it opens.
+void acelera(fluxo_rodada& r, Mundo& m) {
+    tela_rodada* t = r.tela_jogo();
+    if (!t || t->property("acelerada").toBool()) return;
+    t->setProperty("acelerada", true);
+    m.decisor = nullptr;
+    t->define_ao_abrir_intervalo([](tela_intervalo& ti) {
+        QTimer::singleShot(0, &ti, [&ti] { ti.findChild<QPushButton*>(QStringLiteral("voltar"))->click(); });
+    });
+    t->define_intervalo(0);
+}
+
+} // namespace
+
+TEST_F(fluxo, vez_dos_tecnicos_na_ordem_da_escolha) {
+    sp.prepara({7, 2, 12});
+    fluxo_principal f(sp.s);
+    escalacao_do_computador esc;
+    bool recusa = true;
+    // The second coach goes back to his screen once before confirming.
+    f.define_abre_escalacao([&](sessao& s, std::int32_t clube, QWidget* pai) {
+        if (clube == humano(1) && recusa) {
+            recusa = false;
+            return int(QDialog::Rejected);
+        }
+        return esc(s, clube, pai);
+    });
+    std::vector<vez_> vezes;
+    QObject::connect(&f, &fluxo_principal::vez_mudou, [&](std::int32_t v, std::int32_t c) { vezes.push_back({v, c}); });
+    f.inicia(true);
+    ASSERT_NE(f.tela(), nullptr);
+    EXPECT_EQ(m().estado.clube_atual, humano(0));
+    f.tela()->botao_escalar()->click();
+    f.tela()->botao_escalar()->click(); // refused: still the second coach
+    EXPECT_EQ(f.vez_tecnico(), 2);
+    EXPECT_EQ(f.tela()->clube(), humano(1));
+    f.tela()->botao_escalar()->click();
+    EXPECT_EQ(m().estado.clube_atual, humano(2));
+    f.tela()->botao_escalar()->click();
+    EXPECT_EQ(vezes, (std::vector<vez_>{{1, humano(0)}, {2, humano(1)}, {3, humano(2)}}));
+    EXPECT_EQ(esc.clubes, (std::vector<std::int32_t>{humano(0), humano(1), humano(2)}));
+    EXPECT_EQ(f.telas_mostradas(), 3);
+
+    // After the last coach the day is prepared and played: each human club keeps the line-up its
+    // coach confirmed.
+    EXPECT_EQ(f.tela(), nullptr);
+    EXPECT_EQ(f.vez_tecnico(), 0);
+    ASSERT_NE(f.rodada(), nullptr);
+    ASSERT_NE(f.rodada()->tela_jogo(), nullptr);
+    for (int h = 0; h < 3; ++h) {
+        EXPECT_EQ(m().times[static_cast<std::size_t>(humano(h))].escalacao, esc.registros[static_cast<std::size_t>(h)]);
+        const escalacao_* e = escalacao_em(m(), esc.registros[static_cast<std::size_t>(h)]);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(clube_da_escalacao(m(), *e), humano(h));
+    }
+}
+
+TEST_F(fluxo, dia_de_amistosos_so_quem_joga_ve_a_tela) {
+    sp.prepara({7, 2, 12});
+    // Today becomes a friendly day with matches for the first and the third coach only.
+    const double hoje = data_do_dia(m());
+    m().estado.tipo_dia = tipo_amistoso;
+    acrescenta_partida(m().partidas, humano(0), 30, -1, -1, -1, tipo_amistoso, 0, hoje);
+    acrescenta_partida(m().partidas, 31, humano(2), -1, -1, -1, tipo_amistoso, 0, hoje);
+    fluxo_principal f(sp.s);
+    std::vector<vez_> vezes;
+    QObject::connect(&f, &fluxo_principal::vez_mudou, [&](std::int32_t v, std::int32_t c) { vezes.push_back({v, c}); });
+    std::vector<std::int32_t> abertas;
+    f.define_abre_escalacao([&](sessao&, std::int32_t clube, QWidget*) {
+        abertas.push_back(clube);
+        return int(abertas.size() == 1 ? QDialog::Accepted : QDialog::Rejected);
+    });
+    f.inicia(false);
+    f.tela()->botao_escalar()->click();
+    f.tela()->botao_escalar()->click();
+    EXPECT_EQ(vezes, (std::vector<vez_>{{1, humano(0)}, {3, humano(2)}}));
+    EXPECT_EQ(abertas, (std::vector<std::int32_t>{humano(0), humano(2)}));
+    ASSERT_NE(f.tela(), nullptr);
+    EXPECT_EQ(f.tela()->clube(), humano(2));
+}
+
+// Main screen -> the real line-up screen -> the next coach -> the match day -> the results ->
+// "Continuar >>" -> the main screen of the first coach on the next day.
+TEST_F(fluxo, volta_completa_pela_escalacao_e_pelo_dia) {
+    sp.prepara({7, 2});
+    fluxo_principal f(sp.s);
+    std::vector<vez_> vezes;
+    QObject::connect(&f, &fluxo_principal::vez_mudou, [&](std::int32_t v, std::int32_t c) { vezes.push_back({v, c}); });
+    f.inicia(true);
+    const std::int32_t dia = m().estado.dia_atual;
+    int confirmadas = 0;
+    for (int h = 0; h < 2; ++h) {
+        ASSERT_NE(f.tela(), nullptr);
+        QTimer::singleShot(0, [&] {
+            tela_escalacao* e = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* x = qobject_cast<tela_escalacao*>(w); x && x->isVisible()) e = x;
+            ASSERT_NE(e, nullptr);
+            e->escolhe_formacao(1 + h); // "Seleção tática automática"
+            if (h == 0) salva_foto(*e, QStringLiteral("principal_escalacao"));
+            if (e->jogar()) {
+                ++confirmadas;
+                return;
+            }
+            ADD_FAILURE() << "Jogar >> recusado";
+            if (auto* msg = e->mensagem()) msg->close();
+            e->reject();
+        });
+        f.tela()->botao_escalar()->click();
+    }
+    EXPECT_EQ(confirmadas, 2);
+    ASSERT_NE(f.rodada(), nullptr);
+    acelera(*f.rodada(), m());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.rodada() && f.rodada()->tela_fim(); }, 60000));
+    tela_resultados* r = f.rodada()->tela_fim();
+    EXPECT_TRUE(r->isVisible());
+    r->botao_continuar()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.tela() != nullptr; }, 10000));
+    EXPECT_GT(m().estado.dia_atual, dia);
+    EXPECT_EQ(vezes, (std::vector<vez_>{{1, humano(0)}, {2, humano(1)}, {1, humano(0)}}));
+    EXPECT_EQ(f.tela()->clube(), humano(0));
+    EXPECT_TRUE(f.tela()->isVisible());
+    // The played round shows: the opponent's league position now.
+    EXPECT_TRUE(f.tela()->painel_proximo_jogo()->texto().contains(QStringLiteral("º colocado")));
+    EXPECT_TRUE(f.tela()->painel_proximo_jogo()->texto().contains(QStringLiteral("2ª rodada/1º turno")));
+    f.tela()->resize(1180, 680);
+    salva_foto(*f.tela(), QStringLiteral("principal_segundo_dia"));
+}
+
+// A season from its first day to its last league round with two coaches taking turns; the line-ups
+// are the computer coach's and so are the answers the match asks for.
+TEST_F(fluxo, temporada_inteira_com_dois_tecnicos) {
+    sp.prepara({7, 2});
+    fluxo_principal f(sp.s);
+    escalacao_do_computador esc;
+    f.define_abre_escalacao(std::ref(esc));
+    std::vector<vez_> vezes;
+    QObject::connect(&f, &fluxo_principal::vez_mudou, [&](std::int32_t v, std::int32_t c) { vezes.push_back({v, c}); });
+    f.inicia(true);
+    int dias = 0;
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!f.aviso_fim() && relogio.elapsed() < 240000) {
+        if (tela_principal* t = f.tela(); t && t->isVisible()) {
+            t->botao_escalar()->click();
+            continue;
+        }
+        if (fluxo_rodada* r = f.rodada()) {
+            acelera(*r, m());
+            tela_resultados* fim = r->tela_fim();
+            if (fim && fim->isVisible() && fim->botao_continuar()->isEnabled()) {
+                ++dias;
+                fim->botao_continuar()->click();
+                continue;
+            }
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    ASSERT_NE(f.aviso_fim(), nullptr) << "dias jogados: " << dias;
+    EXPECT_EQ(f.aviso_fim()->objectName(), QStringLiteral("fim_temporada"));
+
+    // Every league fixture was played, the last round included: 18 rounds in divisions of 10.
+    std::set<std::pair<std::int32_t, std::int32_t>> rodadas;
+    for (const partida_& p : m().partidas)
+        if (p.tipo == tipo_liga) {
+            EXPECT_TRUE(p.jogada);
+            rodadas.insert({p.turno, p.rodada});
+        }
+    EXPECT_EQ(rodadas.size(), 18u);
+    // Both coaches saw every league day, always the first one first.
+    EXPECT_EQ(vezes.size(), 2 * rodadas.size());
+    for (std::size_t i = 0; i < vezes.size(); ++i)
+        EXPECT_EQ(vezes[i], (i % 2 == 0 ? vez_{1, humano(0)} : vez_{2, humano(1)})) << i;
+    EXPECT_EQ(esc.clubes.size(), vezes.size());
+    EXPECT_GE(dias, 18);
+    for (int h = 0; h < 2; ++h)
+        EXPECT_EQ(m().times[static_cast<std::size_t>(humano(h))].disputados[tipo_liga], 18);
+    std::printf("temporada: %d dias em %.1f s\n", dias, static_cast<double>(relogio.elapsed()) / 1000.0);
+    f.aviso_fim()->accept();
+}
