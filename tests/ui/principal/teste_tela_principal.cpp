@@ -423,3 +423,34 @@ TEST_F(tela, comandos_do_jogador_e_numero_da_camisa) {
     EXPECT_EQ(t.grade()->modelo()->index(t.grade()->linha_do_jogador(listado), grade_elenco::col_passet).data().toInt(),
               static_cast<int>(j(listado).passe / escala_dinheiro));
 }
+
+TEST_F(tela, falecimento_meio_segundo_depois_de_mostrar) {
+    const std::int32_t velho = elenco_ordenado(m(), clube)[5];
+    j(velho).idade = 61;
+    const std::int32_t pontos = m().times[static_cast<std::size_t>(clube)].pontos[tipo_liga];
+    {
+        // The first screen after a new game skips the check.
+        tela_principal t(sp.s, true);
+        t.show();
+        QTest::qWait(700);
+        EXPECT_EQ(t.aviso_falecimento(), nullptr);
+        EXPECT_EQ(j(velho).time, clube);
+        t.permite_fechar();
+    }
+    tela_principal t(sp.s, false);
+    const int linhas = t.grade()->modelo()->rowCount();
+    t.show();
+    EXPECT_EQ(t.aviso_falecimento(), nullptr); // not before the screen has been up for a moment
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t.aviso_falecimento() != nullptr; }, 3000));
+    QMessageBox* aviso = t.aviso_falecimento();
+    EXPECT_EQ(aviso->windowTitle(), QString::fromUtf8(titulo_falecimento));
+    EXPECT_EQ(aviso->text(), QString::fromUtf8(texto_falecimento));
+    EXPECT_EQ(aviso->informativeText(), QString::fromUtf8(texto_falecimento_pontos));
+    EXPECT_EQ(j(velho).time, -1);
+    EXPECT_EQ(t.grade()->modelo()->rowCount(), linhas - 1);
+    EXPECT_EQ(t.grade()->linha_do_jogador(velho), -1);
+    EXPECT_EQ(m().times[static_cast<std::size_t>(clube)].pontos[tipo_liga], pontos - 5);
+    salva_foto(*aviso, QStringLiteral("principal_falecimento"));
+    aviso->accept();
+    t.permite_fechar();
+}
