@@ -4,9 +4,9 @@
 // records saved with the game; plus the day's list of closed groups that the results screen reads.
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "match/indice_jogador.h"
 #include "match/jogo.h"
 #include "world/layout.h"
 
@@ -249,8 +249,8 @@ struct arquivos_partidas_ {
     std::vector<grupo_encerrado_> grupos_encerrados;
     // Not saved: where the entry of a (player, competition) or (player, season, club) key stands in the
     // statistics lists; rebuilt from the lists whenever it falls out of step (after loading a game).
-    std::unordered_map<std::uint64_t, std::size_t> chave_gols;
-    std::unordered_map<std::uint64_t, std::size_t> chave_jogos;
-    std::unordered_map<std::uint64_t, std::size_t> chave_temporada;
-    std::unordered_map<std::uint64_t, std::size_t> chave_notas;
+    indice_jogador_ chave_gols;
+    indice_jogador_ chave_jogos;
+    indice_jogador_ chave_temporada;
+    indice_jogador_ chave_notas;
 };

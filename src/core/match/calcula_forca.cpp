@@ -29,6 +29,48 @@ void multiplica(zonas_& v, std::int32_t de, std::int32_t ate, std::int64_t num, 
         v[z] = fracao(v[z], num, den);
 }
 
+using entradas_ = decltype(forca_calculada_::entradas);
+using saidas_ = decltype(forca_calculada_::saidas);
+
+// Everything the computation below reads, besides the constant slot tables.
+entradas_ le_entradas(const Mundo& m, const escalacao_& e, bool humano) {
+    entradas_ v{};
+    std::size_t i = 0;
+    for (std::int32_t j = 1; j <= num_titulares; ++j) {
+        const std::int32_t p = e.titulares[j];
+        v[i++] = p;
+        v[i++] = e.posicao_campo[j];
+        if (p > 0 && indice_valido(m.jogadores, p)) {
+            const jogador_& jog = m.jogadores[p];
+            v[i++] = 1;
+            v[i++] = jog.time;
+            v[i++] = jog.escalado;
+            v[i++] = jog.posicao;
+            v[i++] = jog.forca;
+            v[i++] = jog.energia;
+        } else {
+            i += forca_calculada_::campos - 2;
+        }
+    }
+    v[v.size() - 1] = humano ? 1 : 0;
+    return v;
+}
+
+// Everything it writes.
+saidas_ le_saidas(const escalacao_& e) {
+    saidas_ v{};
+    std::size_t i = 0;
+    for (const std::int32_t x : e.ataque)
+        v[i++] = x;
+    for (const std::int32_t x : e.defesa)
+        v[i++] = x;
+    v[i++] = e.forca_goleiro;
+    v[i++] = e.total_ataque;
+    v[i++] = e.total_defesa;
+    v[i++] = e.formacao_irregular;
+    return v;
+}
+
 } // namespace
 
 void calcula_forca(Mundo& m, std::int32_t indice) {
@@ -44,6 +86,11 @@ void calcula_forca(Mundo& m, std::int32_t indice) {
     }
     if (clube < 0) return;
     const bool humano = indice_valido(m.times, clube) && m.times[clube].humano != 0;
+
+    // The same inputs give the same strengths; formacao_irregular, once set, stays set.
+    forca_calculada_& cache = e.forca_calculada;
+    const entradas_ entradas = le_entradas(m, e, humano);
+    if (cache.valida && cache.entradas == entradas && cache.saidas == le_saidas(e)) return;
 
     zonas_ A{};
     zonas_ D{};
@@ -135,4 +182,8 @@ void calcula_forca(Mundo& m, std::int32_t indice) {
     e.total_ataque = para_int32(total_a);
     e.total_defesa = para_int32(total_d);
     e.forca_goleiro = para_int32(G);
+
+    cache.entradas = entradas;
+    cache.saidas = le_saidas(e);
+    cache.valida = true;
 }

@@ -139,9 +139,9 @@ void reserva_arquivo(Mundo& m) {
     cabe(a.estatisticas_temporada, jogadores);
     cabe(a.notas_competicao, jogadores);
     cabe(a.times_rodada, max_divisoes);
-    a.chave_jogos.reserve(a.jogos_por_competicao.size() + jogadores);
-    a.chave_temporada.reserve(a.estatisticas_temporada.size() + jogadores);
-    a.chave_notas.reserve(a.notas_competicao.size() + jogadores);
+    cabe(a.chave_jogos.anterior, jogadores);
+    cabe(a.chave_temporada.anterior, jogadores);
+    cabe(a.chave_notas.anterior, jogadores);
 }
 
 void arquiva_grupo(Mundo& m, const dados_grupo_& dados) {
@@ -232,21 +232,53 @@ void recupera_energia(Mundo& m, std::int32_t jogador) {
     p.jogou = 0;
 }
 
-bool encerra_grupo(Mundo& m, const dados_grupo_& dados) {
+elencos_do_dia_ monta_elencos(const Mundo& m) {
+    elencos_do_dia_ r;
+    r.total_jogadores = m.jogadores.size();
+    r.inicio.assign(m.times.size() + 1, 0);
+    for (std::size_t p = 1; p < m.jogadores.size(); ++p)
+        if (const std::int32_t c = m.jogadores[p].time; clube_valido(m, c))
+            r.inicio[static_cast<std::size_t>(c) + 1] += 1;
+    for (std::size_t c = 1; c < r.inicio.size(); ++c)
+        r.inicio[c] += r.inicio[c - 1];
+    r.jogadores.resize(static_cast<std::size_t>(r.inicio.back()));
+    std::vector<std::int32_t> proximo(r.inicio.begin(), r.inicio.end() - 1);
+    for (std::size_t p = 1; p < m.jogadores.size(); ++p)
+        if (const std::int32_t c = m.jogadores[p].time; clube_valido(m, c))
+            r.jogadores[static_cast<std::size_t>(proximo[static_cast<std::size_t>(c)]++)] =
+                static_cast<std::int32_t>(p);
+    return r;
+}
+
+bool encerra_grupo(Mundo& m, const dados_grupo_& dados, const elencos_do_dia_* elencos) {
     if (m.jogos.empty() || !grupo_valido(m)) return false;
     const std::int32_t tipo = m.estado.tipo_dia;
     estatisticas_dos_eventos(m);
 
-    // The players of the group's clubs, found in one pass over the players.
+    // The players of the group's clubs in player order: from the day's index when there is one (each club
+    // once), else in one pass over the players.
     std::vector<std::int32_t> lado_do_clube(m.times.size(), 0);
-    for (std::size_t i = 1; i < m.jogos.size(); ++i)
-        for (const std::int32_t t : {time_casa, time_fora})
-            lado_do_clube[static_cast<std::size_t>(m.jogos[i].clube[t])] = 1;
     std::vector<std::int32_t> do_grupo;
-    for (std::size_t p = 1; p < m.jogadores.size(); ++p) {
-        const std::int32_t c = m.jogadores[p].time;
-        if (clube_valido(m, c) && lado_do_clube[static_cast<std::size_t>(c)])
-            do_grupo.push_back(static_cast<std::int32_t>(p));
+    const bool por_indice = elencos && elencos->total_jogadores == m.jogadores.size() &&
+                            elencos->inicio.size() == m.times.size() + 1;
+    for (std::size_t i = 1; i < m.jogos.size(); ++i)
+        for (const std::int32_t t : {time_casa, time_fora}) {
+            const auto c = static_cast<std::size_t>(m.jogos[i].clube[t]);
+            if (por_indice && !lado_do_clube[c])
+                for (auto k = elencos->inicio[c]; k < elencos->inicio[c + 1]; ++k)
+                    if (const std::int32_t p = elencos->jogadores[static_cast<std::size_t>(k)];
+                        m.jogadores[static_cast<std::size_t>(p)].time == static_cast<std::int32_t>(c))
+                        do_grupo.push_back(p);
+            lado_do_clube[c] = 1;
+        }
+    if (por_indice) {
+        std::sort(do_grupo.begin(), do_grupo.end());
+    } else {
+        for (std::size_t p = 1; p < m.jogadores.size(); ++p) {
+            const std::int32_t c = m.jogadores[p].time;
+            if (clube_valido(m, c) && lado_do_clube[static_cast<std::size_t>(c)])
+                do_grupo.push_back(static_cast<std::int32_t>(p));
+        }
     }
 
     for (std::size_t i = 1; i < m.jogos.size(); ++i) {

@@ -4,6 +4,7 @@
 // the matches with their events, statistics and ratings are archived.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct Mundo;
 
@@ -13,10 +14,22 @@ struct dados_grupo_ {
     std::string titulo;        // kept for the results screen
 };
 
+// The players of every club in player order, taken in one pass over the players. A day of many groups
+// (one league per country) then finds the players of each group's clubs without going through every
+// player again. It stays right while no player changes club and none is added, as during the groups
+// of one day.
+struct elencos_do_dia_ {
+    std::vector<std::int32_t> inicio;    // club c's players are jogadores[inicio[c] .. inicio[c + 1])
+    std::vector<std::int32_t> jogadores; // player indices
+    std::size_t total_jogadores = 0;     // size of the players' array when taken
+};
+elencos_do_dia_ monta_elencos(const Mundo& m);
+
 // Closes the group in m.jogos (entries 1..n). Every record is checked first (clubs inside the club
 // array, fixture index inside the fixtures or -1); a group with a bad record changes nothing and
-// returns false. The archive is built aside and appended only when complete.
-bool encerra_grupo(Mundo& m, const dados_grupo_& dados);
+// returns false. The archive is built aside and appended only when complete. `elencos`, when given,
+// must have been taken since the last change of club of any player.
+bool encerra_grupo(Mundo& m, const dados_grupo_& dados, const elencos_do_dia_* elencos = nullptr);
 
 // After-match energy of one player (by age, whether he played, star, computer club, friendly), kept
 // within 0..100 (below 0 becomes 5); `jogou` cleared. An index outside the players does nothing.

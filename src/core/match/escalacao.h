@@ -6,6 +6,7 @@
 // pitch slots 1..25 and zones 1..12. Entry 0 is never used (left 0), so rules can be written with the
 // game's own numbers and the mirror of a zone stays 13 - z.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,18 @@ inline constexpr std::int32_t slot_goleiro = 1;
 constexpr std::int32_t zona_espelho(std::int32_t z) {
     return num_zonas + 1 - z;
 }
+
+// What calcula_forca read and wrote the last time it computed a line-up. A match step asks for the
+// strengths of both sides every time, yet they change only when a player's energy drops (every 15
+// steps) or the line-up changes; when every input and every output is still as recorded, computing
+// again would write the same values, so the work is skipped.
+struct forca_calculada_ {
+    // Per starter: player, slot, whether the player exists, and the fields of his record it reads.
+    static constexpr std::size_t campos = 8;
+    std::array<std::int32_t, (num_titulares + 1) * campos + 1> entradas{}; // + the club's human flag
+    std::array<std::int32_t, 2 * (num_zonas + 1) + 4> saidas{};
+    bool valida = false;
+};
 
 // The line-up and strength record of a club for the day (in memory only; rebuilt every match day).
 struct escalacao_ {
@@ -39,6 +52,7 @@ struct escalacao_ {
     // Set when a human club's line-up breaks a shape rule, or anybody's outfield player stands in goal;
     // never cleared during the day.
     std::uint8_t formacao_irregular = 0;
+    forca_calculada_ forca_calculada; // not part of the game: a cache of calcula_forca
 };
 
 // What a pitch slot asks for: position 0..4, side (0 right, 1 left, -1 centre) and tactical role

@@ -20,38 +20,39 @@ std::uint64_t chave_temporada(std::int32_t jogador, std::int32_t temporada, std:
                                                     static_cast<std::uint32_t>(clube)));
 }
 
-// The entry of (player, competition) in a per-competition list, created with count 0 when missing.
-conta_competicao_& entrada(std::vector<conta_competicao_>& lista,
-                           std::unordered_map<std::uint64_t, std::size_t>& mapa, std::int32_t jogador,
-                           std::int32_t competicao, std::int32_t clube) {
-    if (mapa.size() != lista.size()) {
-        mapa.clear();
-        for (std::size_t i = 0; i < lista.size(); ++i)
-            mapa.emplace(chave(lista[i].jogador, lista[i].competicao), i);
-    }
-    const auto [it, novo] = mapa.emplace(chave(jogador, competicao), lista.size());
-    if (novo) lista.push_back({jogador, 0, competicao, clube});
-    return lista[it->second];
+std::uint64_t chave_competicao(const conta_competicao_& e) {
+    return static_cast<std::uint32_t>(e.competicao);
 }
 
-estatistica_temporada_& entrada_temporada(arquivos_partidas_& a, std::int32_t jogador, std::int32_t temporada,
-                                          std::int32_t clube) {
+std::uint64_t chave_temporada(const estatistica_temporada_& e) {
+    return chave_temporada(e.jogador, e.temporada, e.clube);
+}
+
+// The entry of (player, competition) in a per-competition list, created with count 0 when missing.
+conta_competicao_& entrada(const Mundo& m, std::vector<conta_competicao_>& lista, indice_jogador_& indice,
+                           std::int32_t jogador, std::int32_t competicao, std::int32_t clube) {
+    const std::int32_t i = indice.procura(lista, m.jogadores.size(), jogador,
+                                          static_cast<std::uint32_t>(competicao), chave_competicao);
+    if (i >= 0) return lista[static_cast<std::size_t>(i)];
+    lista.push_back({jogador, 0, competicao, clube});
+    indice.acrescentada(jogador);
+    return lista.back();
+}
+
+estatistica_temporada_& entrada_temporada(const Mundo& m, arquivos_partidas_& a, std::int32_t jogador,
+                                          std::int32_t temporada, std::int32_t clube) {
     auto& lista = a.estatisticas_temporada;
-    auto& mapa = a.chave_temporada;
-    if (mapa.size() != lista.size()) {
-        mapa.clear();
-        for (std::size_t i = 0; i < lista.size(); ++i)
-            mapa.emplace(chave_temporada(lista[i].jogador, lista[i].temporada, lista[i].clube), i);
-    }
-    const auto [it, novo] = mapa.emplace(chave_temporada(jogador, temporada, clube), lista.size());
-    if (novo) {
-        estatistica_temporada_ e;
-        e.jogador = jogador;
-        e.temporada = temporada;
-        e.clube = clube;
-        lista.push_back(e);
-    }
-    return lista[it->second];
+    const std::int32_t i = a.chave_temporada.procura(
+        lista, m.jogadores.size(), jogador, chave_temporada(jogador, temporada, clube),
+        [](const estatistica_temporada_& e) { return chave_temporada(e); });
+    if (i >= 0) return lista[static_cast<std::size_t>(i)];
+    estatistica_temporada_ e;
+    e.jogador = jogador;
+    e.temporada = temporada;
+    e.clube = clube;
+    lista.push_back(e);
+    a.chave_temporada.acrescentada(jogador);
+    return lista.back();
 }
 
 } // namespace
@@ -64,18 +65,18 @@ void registra_estatistica(Mundo& m, std::int32_t jogador, std::int32_t clube, st
     if (tag == "gol") {
         j.gols_partida += 1;
         j.gols_total += 1;
-        entrada(a.gols_por_competicao, a.chave_gols, jogador, competicao, clube).quantidade += 1;
-        entrada_temporada(a, jogador, m.estado.temporada, clube).gols += 1;
+        entrada(m, a.gols_por_competicao, a.chave_gols, jogador, competicao, clube).quantidade += 1;
+        entrada_temporada(m, a, jogador, m.estado.temporada, clube).gols += 1;
     } else if (tag == "j") {
         j.jogos_total += 1;
-        entrada(a.jogos_por_competicao, a.chave_jogos, jogador, competicao, clube).quantidade += 1;
-        entrada_temporada(a, jogador, m.estado.temporada, clube).jogos += 1;
+        entrada(m, a.jogos_por_competicao, a.chave_jogos, jogador, competicao, clube).quantidade += 1;
+        entrada_temporada(m, a, jogador, m.estado.temporada, clube).jogos += 1;
     } else if (tag == "ca") {
-        entrada_temporada(a, jogador, m.estado.temporada, clube).amarelos += 1;
+        entrada_temporada(m, a, jogador, m.estado.temporada, clube).amarelos += 1;
     } else if (tag == "cv") {
-        entrada_temporada(a, jogador, m.estado.temporada, clube).vermelhos += 1;
+        entrada_temporada(m, a, jogador, m.estado.temporada, clube).vermelhos += 1;
     } else if (tag == "ct") {
-        entrada_temporada(a, jogador, m.estado.temporada, clube).lesoes += 1;
+        entrada_temporada(m, a, jogador, m.estado.temporada, clube).lesoes += 1;
     }
 }
 
@@ -92,12 +93,18 @@ std::int32_t premia_artilheiro(Mundo& m, std::int32_t tipo, std::int32_t dono, s
     for (const conta_competicao_& g : a.gols_por_competicao) {
         if (g.competicao != k) continue;
         std::int32_t jogos = 0;
-        if (const auto it = a.chave_jogos.find(chave(g.jogador, k));
-            it != a.chave_jogos.end() && a.chave_jogos.size() == a.jogos_por_competicao.size())
-            jogos = a.jogos_por_competicao[it->second].quantidade;
-        else
+        a.chave_jogos.confere(a.jogos_por_competicao, m.jogadores.size(), chave_competicao);
+        // With a key twice in the list (a loaded one) the last entry counts.
+        if (!a.chave_jogos.repetidas) {
+            if (const std::int32_t i =
+                    a.chave_jogos.procura(a.jogos_por_competicao, m.jogadores.size(), g.jogador,
+                                          static_cast<std::uint32_t>(k), chave_competicao);
+                i >= 0)
+                jogos = a.jogos_por_competicao[static_cast<std::size_t>(i)].quantidade;
+        } else {
             for (const conta_competicao_& c : a.jogos_por_competicao)
                 if (c.jogador == g.jogador && c.competicao == k) jogos = c.quantidade;
+        }
         lista.push_back({g.jogador, g.quantidade, jogos, g.clube});
     }
     if (lista.empty()) return -1;

@@ -1,5 +1,7 @@
 #include "match/grupo.h"
 
+#include <vector>
+
 #include "match/em_campo.h"
 #include "match/modelo_resultado.h"
 #include "match/partida.h"
@@ -41,9 +43,18 @@ void inicia_partida(Mundo& m, std::int32_t jogo) {
 }
 
 void passo_grupo(Mundo& m, std::int32_t relogio, bool exibe) {
+    // The matches with a goal scheduled for this step, found in one pass over the scheduled goals instead
+    // of one pass per match: the others have nothing to award. Should the list grow meanwhile, every
+    // match looks again.
+    std::vector<std::uint8_t> com_gol(m.jogos.size(), 0);
+    for (const gol_agendado_& g : m.gols_agendados)
+        if (g.passo == relogio && g.jogo >= 1 && static_cast<std::size_t>(g.jogo) < com_gol.size())
+            com_gol[static_cast<std::size_t>(g.jogo)] = 1;
+    const std::size_t agendados = m.gols_agendados.size();
     for (std::size_t i = 1; i < m.jogos.size(); ++i) {
         const auto jogo = static_cast<std::int32_t>(i);
         if (!(relogio > ultimo_passo_normal && relogio > m.jogos[i].ultimo_passo)) passo_partida(m, jogo);
-        aplica_gols_agendados(m, relogio, jogo, exibe);
+        if (i >= com_gol.size() || com_gol[i] || m.gols_agendados.size() != agendados)
+            aplica_gols_agendados(m, relogio, jogo, exibe);
     }
 }

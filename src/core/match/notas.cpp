@@ -73,10 +73,6 @@ std::int32_t categoria(const jogador_& j, std::int32_t s) {
     return c;
 }
 
-std::uint64_t chave(std::int32_t a, std::int32_t b) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
-}
-
 } // namespace
 
 resumo_jogador_ resumo_jogador(const Mundo& m, std::int32_t jogador) {
@@ -260,17 +256,15 @@ void acumula_nota(Mundo& m, std::int32_t jogador, std::int32_t competicao, std::
     const jogador_& p = m.jogadores[static_cast<std::size_t>(jogador)];
     if (!slot_da_posicao(p, s)) return;
     arquivos_partidas_& a = m.arquivo;
-    if (a.chave_notas.size() != a.notas_competicao.size()) {
-        a.chave_notas.clear();
-        for (std::size_t i = 0; i < a.notas_competicao.size(); ++i)
-            a.chave_notas.emplace(chave(a.notas_competicao[i].jogador, a.notas_competicao[i].competicao), i);
-    }
-    const auto [it, novo] = a.chave_notas.emplace(chave(jogador, competicao), a.notas_competicao.size());
-    if (novo) {
+    const std::int32_t i = a.chave_notas.procura(
+        a.notas_competicao, m.jogadores.size(), jogador, static_cast<std::uint32_t>(competicao),
+        [](const nota_competicao_& e) { return std::uint64_t{static_cast<std::uint32_t>(e.competicao)}; });
+    if (i < 0) {
         a.notas_competicao.push_back({jogador, p.time, competicao, nota, 1.0F, categoria(p, s)});
+        a.chave_notas.acrescentada(jogador);
         return;
     }
-    nota_competicao_& e = a.notas_competicao[it->second];
+    nota_competicao_& e = a.notas_competicao[static_cast<std::size_t>(i)];
     e.soma += nota;
     e.jogos += 1.0F;
 }

@@ -180,13 +180,21 @@ marco_relogio passo_relogio(Mundo& m, const grupo_do_dia_& g, relogio_rodada_& r
     return marco_relogio::jogo;
 }
 
-void fluxo_rapido(Mundo& m, const grupo_do_dia_& g) {
+namespace {
+
+void joga_grupo_rapido(Mundo& m, const grupo_do_dia_& g, const elencos_do_dia_* elencos) {
     const modo_rapido_ modo(m);
     inicia_grupo(m, g);
     inicia_partidas(m);
     for (std::int32_t relogio = 1; relogio <= passos_partida; ++relogio)
         passo_grupo(m, relogio, false);
-    encerra_grupo(m, dados_do_grupo(m, g));
+    encerra_grupo(m, dados_do_grupo(m, g), elencos);
+}
+
+} // namespace
+
+void fluxo_rapido(Mundo& m, const grupo_do_dia_& g) {
+    joga_grupo_rapido(m, g, nullptr);
 }
 
 void encerra_dia(Mundo& m) {
@@ -203,8 +211,10 @@ void encerra_dia(Mundo& m) {
 std::int32_t joga_dia_rapido(Mundo& m) {
     inicia_dia(m);
     std::int32_t n = 0;
+    // Nobody changes club while the day's groups are played, so one index of the squads serves them all.
+    const elencos_do_dia_ elencos = monta_elencos(m);
     for (const grupo_do_dia_& g : grupos_do_dia(m)) {
-        fluxo_rapido(m, g);
+        joga_grupo_rapido(m, g, &elencos);
         n += static_cast<std::int32_t>(m.jogos.size()) - 1;
     }
     encerra_dia(m);
