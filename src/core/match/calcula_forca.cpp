@@ -71,6 +71,31 @@ saidas_ le_saidas(const escalacao_& e) {
     return v;
 }
 
+// le_entradas(m, e, humano) == v and le_saidas(e) == s, without building either: every step of every
+// match asks, so the differences are gathered without branches and without a library compare.
+bool nada_mudou(const Mundo& m, const escalacao_& e, bool humano, const entradas_& v, const saidas_& s) {
+    const auto bits = [](std::int32_t a, std::int32_t b) { return static_cast<std::uint32_t>(a ^ b); };
+    std::uint32_t diferenca = bits(v.back(), humano ? 1 : 0);
+    const std::int32_t* c = v.data();
+    for (std::int32_t j = 1; j <= num_titulares; ++j, c += forca_calculada_::campos) {
+        const std::int32_t p = e.titulares[j];
+        diferenca |= bits(c[0], p) | bits(c[1], e.posicao_campo[j]);
+        if (p > 0 && indice_valido(m.jogadores, p)) {
+            const jogador_& jog = m.jogadores[p];
+            diferenca |= bits(c[2], 1) | bits(c[3], jog.time) | bits(c[4], jog.escalado) |
+                         bits(c[5], jog.posicao) | bits(c[6], jog.forca) | bits(c[7], jog.energia);
+        } else {
+            diferenca |= static_cast<std::uint32_t>(c[2]); // recorded as a player
+        }
+    }
+    for (std::size_t z = 0; z < e.ataque.size(); ++z)
+        diferenca |= bits(s[z], e.ataque[z]) | bits(s[e.ataque.size() + z], e.defesa[z]);
+    const std::size_t k = 2 * e.ataque.size();
+    diferenca |= bits(s[k], e.forca_goleiro) | bits(s[k + 1], e.total_ataque) |
+                 bits(s[k + 2], e.total_defesa) | bits(s[k + 3], e.formacao_irregular);
+    return diferenca == 0;
+}
+
 } // namespace
 
 void calcula_forca(Mundo& m, std::int32_t indice) {
@@ -89,8 +114,7 @@ void calcula_forca(Mundo& m, std::int32_t indice) {
 
     // The same inputs give the same strengths; formacao_irregular, once set, stays set.
     forca_calculada_& cache = e.forca_calculada;
-    const entradas_ entradas = le_entradas(m, e, humano);
-    if (cache.valida && cache.entradas == entradas && cache.saidas == le_saidas(e)) return;
+    if (cache.valida && nada_mudou(m, e, humano, cache.entradas, cache.saidas)) return;
 
     zonas_ A{};
     zonas_ D{};
@@ -183,7 +207,7 @@ void calcula_forca(Mundo& m, std::int32_t indice) {
     e.total_defesa = para_int32(total_d);
     e.forca_goleiro = para_int32(G);
 
-    cache.entradas = entradas;
+    cache.entradas = le_entradas(m, e, humano);
     cache.saidas = le_saidas(e);
     cache.valida = true;
 }

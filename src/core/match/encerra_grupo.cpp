@@ -156,6 +156,8 @@ void arquiva_grupo(Mundo& m, const dados_grupo_& dados) {
         if (jg >= 1 && static_cast<std::size_t>(jg) < m.jogos.size())
             eventos[static_cast<std::size_t>(jg)].push_back(e);
     }
+    // The ratings only read the event log, so one index of it serves every match.
+    const eventos_por_jogador_ do_jogador(m.eventos_do_dia);
     for (std::size_t i = 1; i < m.jogos.size(); ++i) {
         const auto indice = static_cast<std::int32_t>(a.partidas_arquivadas.size());
         a.partidas_arquivadas.push_back(registro_arquivo(m, m.jogos[i], r, dados.contador));
@@ -164,7 +166,7 @@ void arquiva_grupo(Mundo& m, const dados_grupo_& dados) {
             ev.jogo = indice;
             a.eventos_arquivados.push_back(ev);
         }
-        avalia_partida(m, static_cast<std::int32_t>(i), indice, m.jogos[i].competicao);
+        avalia_partida(m, static_cast<std::int32_t>(i), indice, m.jogos[i].competicao, &do_jogador);
     }
     if (m.estado.tipo_dia == tipo_liga && m.jogos.size() > 1) {
         const std::int32_t k = m.jogos[1].competicao;

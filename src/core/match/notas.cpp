@@ -73,14 +73,42 @@ std::int32_t categoria(const jogador_& j, std::int32_t s) {
     return c;
 }
 
+// Calls f on every event of m.eventos_do_dia that may concern `jogador`, in log order: through the
+// index when it was taken from this list, else on every event.
+template <class F>
+void eventos_do_jogador(const Mundo& m, std::int32_t jogador, const eventos_por_jogador_* indice, F f) {
+    if (!indice || indice->total != m.eventos_do_dia.size()) {
+        for (const evento_& e : m.eventos_do_dia)
+            f(e);
+        return;
+    }
+    const auto [de, ate] =
+        std::equal_range(indice->pares.begin(), indice->pares.end(), std::pair{jogador, std::int32_t{0}},
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto it = de; it != ate; ++it)
+        f(m.eventos_do_dia[static_cast<std::size_t>(it->second)]);
+}
+
 } // namespace
 
-resumo_jogador_ resumo_jogador(const Mundo& m, std::int32_t jogador) {
+eventos_por_jogador_::eventos_por_jogador_(const std::vector<evento_>& eventos) : total(eventos.size()) {
+    pares.reserve(2 * eventos.size());
+    for (std::size_t i = 0; i < eventos.size(); ++i) {
+        const evento_& e = eventos[i];
+        const auto indice = static_cast<std::int32_t>(i);
+        pares.emplace_back(e.jogador, indice);
+        if (e.tipo == evento_substituicao && e.extra != e.jogador) pares.emplace_back(e.extra, indice);
+    }
+    std::sort(pares.begin(), pares.end());
+}
+
+resumo_jogador_ resumo_jogador(const Mundo& m, std::int32_t jogador, const eventos_por_jogador_* indice) {
     resumo_jogador_ r;
     bool entrou = false;
     std::int32_t passo_entrada = 0;
     bool decidido = false;
-    for (const evento_& e : m.eventos_do_dia) {
+    // Another player's event counts only when it is the substitution that brings this one on.
+    eventos_do_jogador(m, jogador, indice, [&](const evento_& e) {
         const bool dele = e.jogador == jogador;
         if (dele) {
             switch (e.tipo) {
@@ -105,7 +133,7 @@ resumo_jogador_ resumo_jogador(const Mundo& m, std::int32_t jogador) {
                 break;
             }
         }
-        if (e.tipo != evento_substituicao || decidido) continue;
+        if (e.tipo != evento_substituicao || decidido) return;
         if (entrou && dele) { // came on, then taken off
             r.passos = e.passo - passo_entrada;
             decidido = true;
@@ -117,7 +145,7 @@ resumo_jogador_ resumo_jogador(const Mundo& m, std::int32_t jogador) {
             passo_entrada = e.passo;
             r.passos = ultimo_passo_normal - e.passo;
         }
-    }
+    });
     return r;
 }
 
@@ -128,10 +156,11 @@ std::int32_t cartoes_jogador_::marca() const {
     return 0;
 }
 
-cartoes_jogador_ cartoes_do_jogador(const Mundo& m, std::int32_t jogador) {
+cartoes_jogador_ cartoes_do_jogador(const Mundo& m, std::int32_t jogador,
+                                    const eventos_por_jogador_* indice) {
     cartoes_jogador_ c;
-    for (const evento_& e : m.eventos_do_dia) {
-        if (e.jogador != jogador) continue;
+    eventos_do_jogador(m, jogador, indice, [&](const evento_& e) {
+        if (e.jogador != jogador) return;
         if (e.tipo == evento_cartao) {
             if (e.extra == cartao_amarelo)
                 ++c.amarelos;
@@ -142,11 +171,12 @@ cartoes_jogador_ cartoes_do_jogador(const Mundo& m, std::int32_t jogador) {
         } else if (e.tipo == evento_lesao) {
             ++c.lesoes;
         }
-    }
+    });
     return c;
 }
 
-float nota_partida(Mundo& m, std::int32_t jogador, std::int32_t jogo, std::int32_t clube, std::int32_t s) {
+float nota_partida(Mundo& m, std::int32_t jogador, std::int32_t jogo, std::int32_t clube, std::int32_t s,
+                   const eventos_por_jogador_* indice) {
     if (!jogador_existe(m, jogador) || !jogo_valido(m, jogo)) return 0.0F;
     const jogador_& p = m.jogadores[static_cast<std::size_t>(jogador)];
     const jogo_& j = m.jogos[static_cast<std::size_t>(jogo)];
@@ -233,7 +263,7 @@ float nota_partida(Mundo& m, std::int32_t jogador, std::int32_t jogo, std::int32
         }
     }
 
-    const resumo_jogador_ r = resumo_jogador(m, jogador);
+    const resumo_jogador_ r = resumo_jogador(m, jogador, indice);
     n += r.gols - r.gols_contra - r.penaltis_perdidos - r.amarelos - 2 * r.expulsoes;
     n += 2.0;
     if (n < 6.0 && m.Random(11) == 1) n = 8.0;
@@ -269,19 +299,20 @@ void acumula_nota(Mundo& m, std::int32_t jogador, std::int32_t competicao, std::
     e.jogos += 1.0F;
 }
 
-void avalia_partida(Mundo& m, std::int32_t jogo, std::int32_t arquivada, std::int32_t competicao) {
+void avalia_partida(Mundo& m, std::int32_t jogo, std::int32_t arquivada, std::int32_t competicao,
+                    const eventos_por_jogador_* indice) {
     if (!jogo_valido(m, jogo)) return;
     arquivos_partidas_& a = m.arquivo;
     for (const evento_ e : m.eventos_do_dia) { // a copy: the rating reads the list, never appends
         if (e.jogo != jogo || (e.tipo != evento_substituicao && e.tipo != evento_substituicao_lesao))
             continue;
         registra_estatistica(m, e.jogador, e.clube, competicao, "j");
-        const cartoes_jogador_ c = cartoes_do_jogador(m, e.jogador);
+        const cartoes_jogador_ c = cartoes_do_jogador(m, e.jogador, indice);
         atuacao_substituido_ r;
         r.sai = e.jogador;
         r.entra = e.extra;
         r.passo = e.passo;
-        r.nota = nota_partida(m, e.jogador, jogo, e.clube, -1);
+        r.nota = nota_partida(m, e.jogador, jogo, e.clube, -1, indice);
         r.partida = arquivada;
         r.clube = e.clube;
         r.cartao = c.marca();
@@ -298,8 +329,8 @@ void avalia_partida(Mundo& m, std::int32_t jogo, std::int32_t arquivada, std::in
             if (!jogador_existe(m, p)) continue;
             const std::int32_t s = e->posicao_campo[static_cast<std::size_t>(k)];
             registra_estatistica(m, p, clube, competicao, "j");
-            const float nota = nota_partida(m, p, jogo, clube, s);
-            const cartoes_jogador_ c = cartoes_do_jogador(m, p);
+            const float nota = nota_partida(m, p, jogo, clube, s, indice);
+            const cartoes_jogador_ c = cartoes_do_jogador(m, p, indice);
             atuacao_ r;
             r.partida = arquivada;
             r.jogador = p;
