@@ -75,12 +75,13 @@ bool pode_jogar_tipo(const Mundo& m, std::int32_t jogador, std::int32_t tipo) {
     return j.amarelos[tipo] < 3 && j.suspensao[tipo] == 0;
 }
 
+void cumpre_suspensao(jogador_& j, std::int32_t tipo) {
+    if (!tipo_valido(tipo) || j.time < 0) return;
+    if (j.suspensao[tipo] > 0) j.suspensao[tipo] -= 1;
+    if (j.amarelos[tipo] >= 3) j.amarelos[tipo] = 0;
+}
+
 void cumpre_suspensoes(Mundo& m, std::int32_t tipo) {
-    if (!tipo_valido(tipo)) return;
-    for (std::size_t p = 1; p < m.jogadores.size(); ++p) {
-        jogador_& j = m.jogadores[p];
-        if (j.time < 0) continue;
-        if (j.suspensao[tipo] > 0) j.suspensao[tipo] -= 1;
-        if (j.amarelos[tipo] >= 3) j.amarelos[tipo] = 0;
-    }
+    for (std::size_t p = 1; p < m.jogadores.size(); ++p)
+        cumpre_suspensao(m.jogadores[p], tipo);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 struct Mundo;
+struct jogador_;
 
 struct cartao_ {
     std::int32_t jogador = -1; // -1: no card
@@ -22,6 +23,8 @@ void consequencias_cartao(Mundo& m, std::int32_t jogador, std::int32_t tipo);
 // Suspensions served when the matches of competition kind `tipo` are prepared: one match less of
 // suspension, and three yellows wiped after the match they cost.
 void cumpre_suspensoes(Mundo& m, std::int32_t tipo);
+// The same for one player (of a club); the day's preparation calls it inside its own pass over the players.
+void cumpre_suspensao(jogador_& j, std::int32_t tipo);
 
 // The player may be picked for a match of kind `tipo`: fewer than three yellows and no suspension.
 bool pode_jogar_tipo(const Mundo& m, std::int32_t jogador, std::int32_t tipo);

@@ -211,10 +211,12 @@ void encerra_dia(Mundo& m) {
 std::int32_t joga_dia_rapido(Mundo& m) {
     inicia_dia(m);
     std::int32_t n = 0;
-    // Nobody changes club while the day's groups are played, so one index of the squads serves them all.
-    const elencos_do_dia_ elencos = monta_elencos(m);
-    for (const grupo_do_dia_& g : grupos_do_dia(m)) {
-        joga_grupo_rapido(m, g, &elencos);
+    // Nobody changes club while the day's groups are played, so one index of the squads serves them all
+    // (a single group finds its players in one pass as well).
+    const std::vector<grupo_do_dia_> grupos = grupos_do_dia(m);
+    const elencos_do_dia_ elencos = grupos.size() > 1 ? monta_elencos(m) : elencos_do_dia_{};
+    for (const grupo_do_dia_& g : grupos) {
+        joga_grupo_rapido(m, g, grupos.size() > 1 ? &elencos : nullptr);
         n += static_cast<std::int32_t>(m.jogos.size()) - 1;
     }
     encerra_dia(m);

@@ -222,14 +222,15 @@ void prepara_dia(Mundo& m, const std::vector<std::int32_t>& clubes) {
         monta_escalacao_de(m, clube, elencos[clube]);
         sorteia_taticas(m, clube);
     }
+    // One pass over the players: the suspensions served touch other fields than the clamps.
     for (std::size_t p = 1; p < m.jogadores.size(); ++p) {
         jogador_& j = m.jogadores[p];
         if (j.time < 0) continue;
         j.recem_transferido = 0;
         j.forca = std::clamp(j.forca, 1, 100);
         j.idade = std::clamp(j.idade, 16, 70);
+        cumpre_suspensao(j, m.estado.tipo_dia);
     }
-    cumpre_suspensoes(m, m.estado.tipo_dia);
 }
 
 void prepara_dia(Mundo& m) {
