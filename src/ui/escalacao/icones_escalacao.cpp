@@ -90,28 +90,3 @@ QPixmap icone_condicao(condicao_jogador c, const std::filesystem::path& pasta) {
     }
     return {};
 }
-
-QPixmap icone_moral_elenco(std::int32_t moral) {
-    QPixmap img = nova();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor cor = moral >= 3   ? QColor(0x3C, 0xB4, 0x3C)
-                       : moral == 2 ? QColor(0xE8, 0xC8, 0x2A)
-                                    : QColor(0xD8, 0x3A, 0x2A);
-    p.setPen(QPen(QColor(40, 40, 40), 1));
-    p.setBrush(cor);
-    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-    p.setBrush(Qt::black);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(5, 5, 2, 2.5));
-    p.drawEllipse(QRectF(9, 5, 2, 2.5));
-    p.setPen(QPen(Qt::black, 1.2));
-    p.setBrush(Qt::NoBrush);
-    if (moral >= 3)
-        p.drawArc(QRectF(4.5, 6, 7, 5.5), 200 * 16, 140 * 16);
-    else if (moral == 2)
-        p.drawLine(QPointF(5, 10.5), QPointF(11, 10.5));
-    else
-        p.drawArc(QRectF(4.5, 9.5, 7, 5), 20 * 16, 140 * 16);
-    return img;
-}

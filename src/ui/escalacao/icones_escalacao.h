@@ -1,5 +1,6 @@
 #pragma once
-// The small pictures of the line-up screen's squad list: selection state, condition and morale.
+// The small pictures of the line-up screen's squad list: selection state and condition (the morale
+// faces are the main screen's).
 #include "match/escalacao_humana.h"
 
 #include <QPixmap>
@@ -10,8 +11,6 @@
 QPixmap icone_status(std::int32_t nxstatus);
 // Three yellows, suspension, injury or the star; the game folder's match icons when present.
 QPixmap icone_condicao(condicao_jogador c, const std::filesystem::path& pasta);
-// Morale 1..3 (3 = best).
-QPixmap icone_moral_elenco(std::int32_t moral);
 
 #include "widgets/grade_ordenavel.h"
 

@@ -9,6 +9,7 @@
 #include "match/tema_partida.h"
 #include "novo_jogo/tema_novo_jogo.h"
 #include "persistence/opcoes.h"
+#include "principal/icones_principal.h"
 #include "setup/sessao.h"
 #include "widgets/rotulo_html.h"
 #include "world/formatacao.h"
@@ -332,7 +333,7 @@ void tela_escalacao::preenche_lista() {
         c[col_gols] = celula(QString::number(ng), ng);
         c[col_car] = celula(texto_qt(car.texto), {}, texto_qt(car.dica));
         c[col_idade] = celula(QString::number(j.idade), j.idade);
-        c[col_moral].icone = icone_moral_elenco(j.moral);
+        c[col_moral].icone = icone_moral(j.moral);
         c[col_moral].ordem = j.moral;
         c[col_id] = celula(QString::number(l.jogador), l.jogador);
         linhas.push_back(std::move(c));
