@@ -3,6 +3,7 @@
 #include "match/decisoes.h"
 #include "match/lista_jogadores.h"
 #include "match/observador.h"
+#include "widgets/cor_texto.h"
 #include "widgets/rotulo_html.h"
 #include "world/indice.h"
 #include "world/mundo.h"
@@ -23,12 +24,6 @@ const opcoes_lista colunas_batedor(std::int32_t escalacao) {
              coluna_jogador::energia, coluna_jogador::caracteristicas},
             true,
             escalacao};
-}
-
-QColor cor_registro(std::int32_t valor) {
-    const auto v = static_cast<std::uint32_t>(valor);
-    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
-                  static_cast<int>((v >> 16) & 0xFF));
 }
 
 std::int32_t clube_do_jogador(const Mundo& m, std::int32_t p) {
@@ -117,7 +112,7 @@ void tela_penalti::monta(const Mundo& m, std::int32_t clube, std::int32_t advers
     cena_ = new cena_penalti(this);
     if (indice_valido(m.times, adversario)) {
         const time_& t = m.times[static_cast<std::size_t>(adversario)];
-        cena_->define_cores_goleiro(cor_registro(t.cor1), cor_registro(t.cor2));
+        cena_->define_cores_goleiro(cor_de_registro(t.cor1), cor_de_registro(t.cor2));
     }
 
     batedor_ = new QLabel(QStringLiteral("Batedor:"), this);

@@ -2,6 +2,7 @@
 
 #include "database/imagens_clube.h"
 #include "setup/recursos_jogo.h"
+#include "widgets/cor_texto.h"
 #include "world/indice.h"
 #include "world/mundo.h"
 
@@ -61,13 +62,6 @@ QString nome_clube_qt(const Mundo& m, std::int32_t clube) {
 
 namespace {
 
-// A colour of a club record (0x00BBGGRR).
-QColor cor_registro(std::int32_t valor) {
-    const auto v = static_cast<std::uint32_t>(valor);
-    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
-                  static_cast<int>((v >> 16) & 0xFF));
-}
-
 QPixmap escudo_liso(const QColor& cor1, const QColor& cor2, int lado) {
     QPixmap figura(lado, lado);
     figura.fill(Qt::transparent);
@@ -103,7 +97,7 @@ QPixmap escudo_partida(const Mundo& m, std::int32_t clube, const std::filesystem
     if (!indice_valido(m.times, clube))
         return escudo_liso(QColor(0x6F, 0xA8, 0x60), QColor(0x24, 0x5B, 0x2D), lado);
     const time_& t = m.times[static_cast<std::size_t>(clube)];
-    return escudo_liso(cor_registro(t.cor1), cor_registro(t.cor2), lado);
+    return escudo_liso(cor_de_registro(t.cor1), cor_de_registro(t.cor2), lado);
 }
 
 QPixmap icone_estrela(int lado) {

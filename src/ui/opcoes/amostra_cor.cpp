@@ -3,19 +3,6 @@
 #include <QColorDialog>
 #include <QPainter>
 
-QColor cor_de_registro(std::int32_t valor) {
-    const auto v = static_cast<std::uint32_t>(valor);
-    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
-                  static_cast<int>((v >> 16) & 0xFF));
-}
-
-std::int32_t registro_de_cor(const QColor& cor) {
-    const QColor c = cor.toRgb();
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(c.red()) |
-                                     (static_cast<std::uint32_t>(c.green()) << 8) |
-                                     (static_cast<std::uint32_t>(c.blue()) << 16));
-}
-
 std::optional<QColor> escolhe_cor_sistema(const QColor& inicial, QWidget* pai, const QString& titulo) {
     const QColor c = QColorDialog::getColor(inicial, pai, titulo);
     if (!c.isValid()) return std::nullopt;

@@ -1,16 +1,14 @@
 #pragma once
 // The colour swatch of the option windows: a clickable block of one colour, framed in yellow when it is
-// the chosen one; the colour chooser those windows open on it; and the conversions between the
-// 0x00BBGGRR values of records and options and Qt's colours.
+// the chosen one, and the colour chooser those windows open on it.
+#include "widgets/cor_texto.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
-
-QColor cor_de_registro(std::int32_t valor);
-std::int32_t registro_de_cor(const QColor& cor);
 
 // Asks for a colour, preset to `inicial`; nullopt when the user cancels. The windows hold one of these so
 // that a test can answer in place of the modal chooser.

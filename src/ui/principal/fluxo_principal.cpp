@@ -98,11 +98,12 @@ void fluxo_principal::dia_encerrado(const avanco_dia_& a) {
 }
 
 void fluxo_principal::fim_temporada() {
-    fim_ = new QMessageBox(QMessageBox::Information, QStringLiteral("Fim da temporada"),
-                           QStringLiteral("A temporada terminou: todos os jogos do ano foram disputados.\n\n"
-                                          "A passagem para a próxima temporada ainda não existe nesta versão do "
-                                          "jogo. Você volta agora à tela inicial."),
-                           QMessageBox::Ok);
+    fim_ =
+        new QMessageBox(QMessageBox::Information, QStringLiteral("Fim da temporada"),
+                        QStringLiteral("A temporada terminou: todos os jogos do ano foram disputados.\n\n"
+                                       "A passagem para a próxima temporada ainda não existe nesta versão do "
+                                       "jogo. Você volta agora à tela inicial."),
+                        QMessageBox::Ok);
     fim_->setObjectName(QStringLiteral("fim_temporada"));
     fim_->setAttribute(Qt::WA_DeleteOnClose);
     connect(fim_, &QMessageBox::finished, this, &fluxo_principal::terminou);

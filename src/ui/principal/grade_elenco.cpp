@@ -4,6 +4,7 @@
 #include "club/regras_elenco.h"
 #include "novo_jogo/tema_novo_jogo.h"
 #include "principal/icones_principal.h"
+#include "widgets/cor_texto.h"
 #include "world/formatacao.h"
 #include "world/mundo.h"
 #include "world/nomes.h"
@@ -36,7 +37,9 @@ class delegado_energia : public QStyledItemDelegate {
         g->setPen(QColor(90, 90, 90));
         g->setBrush(QColor(235, 235, 235));
         g->drawRect(r.adjusted(0, 0, -1, -1));
-        const QColor cor = valor >= 70 ? QColor(40, 160, 40) : valor >= 40 ? QColor(230, 180, 0) : QColor(210, 40, 30);
+        const QColor cor = valor >= 70   ? QColor(40, 160, 40)
+                           : valor >= 40 ? QColor(230, 180, 0)
+                                         : QColor(210, 40, 30);
         g->fillRect(QRect(r.left() + 1, r.top() + 1, (r.width() - 2) * valor / 100, r.height() - 2), cor);
         g->setPen(Qt::black);
         QFont f = g->font();
@@ -59,7 +62,8 @@ std::vector<coluna_grade> colunas() {
         {QStringLiteral("funcaojog"), QStringLiteral("Lado"), false, true, {}, meio, 36},
         {QStringLiteral("forca"), QStringLiteral("F"), false, true, {}, dir, 30},
         {QStringLiteral("energia"), QStringLiteral("Energia"), false, true, {}, meio, 62},
-        {QStringLiteral("salario"), QStringLiteral("Salário"), false, true, QStringLiteral("salariot"), dir, 66},
+        {QStringLiteral("salario"), QStringLiteral("Salário"), false, true, QStringLiteral("salariot"), dir,
+         66},
         {QStringLiteral("passe"), QStringLiteral("Passe"), false, true, QStringLiteral("passet"), dir, 74},
         {QStringLiteral("gols"), QStringLiteral("G"), false, true, {}, dir, 26},
         {QStringLiteral("habilidades"), QStringLiteral("Car."), false, true, {}, esq, 0},
@@ -107,7 +111,8 @@ celula_grade texto(const QString& s, QVariant ordem = {}) {
 }
 
 std::int32_t inteiro(std::int64_t dinheiro) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(dinheiro / escala_dinheiro, INT32_MIN, INT32_MAX));
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(dinheiro / escala_dinheiro, INT32_MIN, INT32_MAX));
 }
 
 } // namespace
@@ -186,12 +191,13 @@ void grade_elenco::preenche(Mundo& m, std::int32_t clube) {
         l[col_idade].cor_texto = j.idade > 31 ? QColor(Qt::red) : QColor(Qt::blue);
         l[col_moral].icone = icone_moral(j.moral);
         l[col_moral].ordem = j.moral;
-        l[col_moral].dica = j.moral >= 3 ? QStringLiteral("Moral alta") : j.moral == 2 ? QStringLiteral("Moral normal")
-                                                                                     : QStringLiteral("Moral baixa");
+        l[col_moral].dica = j.moral >= 3   ? QStringLiteral("Moral alta")
+                            : j.moral == 2 ? QStringLiteral("Moral normal")
+                                           : QStringLiteral("Moral baixa");
         l[col_id] = texto(QString::number(p), p);
         linhas.push_back(std::move(l));
         if (cores && j.posicao >= 0 && j.posicao < num_posicoes)
-            fundos.push_back(cor_registro(m.estado.cores_posicao[j.posicao]));
+            fundos.push_back(cor_de_registro(m.estado.cores_posicao[j.posicao]));
         else
             fundos.emplace_back();
     }

@@ -1,4 +1,5 @@
 #include "principal/icones_principal.h"
+#include "widgets/cor_texto.h"
 
 #include <QHash>
 #include <QPainter>
@@ -71,7 +72,9 @@ QPixmap desenha_moral(int moral) {
     QPixmap p = transparente();
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    const QColor cor = moral == 1 ? QColor(220, 40, 30) : moral == 2 ? QColor(240, 200, 0) : QColor(40, 170, 40);
+    const QColor cor = moral == 1   ? QColor(220, 40, 30)
+                       : moral == 2 ? QColor(240, 200, 0)
+                                    : QColor(40, 170, 40);
     g.setPen(QPen(cor.darker(160), 1));
     g.setBrush(cor);
     g.drawEllipse(QRectF(1, 1, 14, 14));
@@ -281,9 +284,4 @@ QPixmap icone_local(bool em_casa) {
 QPixmap icone_barra(const QString& nome) {
     static QHash<QString, QPixmap> cache;
     return guardado(cache, nome, [&nome] { return desenha_barra(nome); });
-}
-
-QColor cor_registro(std::int32_t valor) {
-    const auto v = static_cast<std::uint32_t>(valor);
-    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
 }

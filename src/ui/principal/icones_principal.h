@@ -22,6 +22,3 @@ QPixmap icone_local(bool em_casa);
 // Toolbar pictures by name: "opcoes", "calendario", "financas", "classificacao", "juniores", "estadio",
 // "times", "procurar", "tecnicos", "campeoes".
 QPixmap icone_barra(const QString& nome);
-
-// A colour value 0x00BBGGRR of the records.
-QColor cor_registro(std::int32_t valor);

@@ -14,7 +14,8 @@
 namespace {
 
 QString dinheiro(std::int64_t valor) {
-    const auto v = static_cast<std::int32_t>(std::clamp<std::int64_t>(valor / escala_dinheiro, INT32_MIN, INT32_MAX));
+    const auto v =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(valor / escala_dinheiro, INT32_MIN, INT32_MAX));
     return QStringLiteral("$") + texto_qt(dinheiro_extenso(v));
 }
 
@@ -40,7 +41,8 @@ QString linha_situacao(const Mundo& m, std::int32_t p) {
 QString linha_contrato(const Mundo& m, std::int32_t p) {
     if (p <= 0 || !indice_valido(m.jogadores, p)) return {};
     const jogador_& j = m.jogadores[static_cast<std::size_t>(p)];
-    if (j.emprestimo == emprestimo_aqui) return QStringLiteral("Emprestado até ") + texto_qt(data_curta(j.contrato_ate));
+    if (j.emprestimo == emprestimo_aqui)
+        return QStringLiteral("Emprestado até ") + texto_qt(data_curta(j.contrato_ate));
     if (contrato_expirado(m, p)) return QStringLiteral("Jogador com contrato expirado");
     return QStringLiteral("Contrato até ") + texto_qt(data_curta(j.contrato_ate));
 }
@@ -58,16 +60,21 @@ QString texto_painel_jogador(const Mundo& m, std::int32_t p) {
     const texto_celula h = texto_habilidades(j.habilidade1, j.habilidade2);
     const QString car = h.dica.empty() ? texto_qt(h.texto) : texto_qt(h.dica);
     QStringList l;
-    l << rotulo("Nome:", texto_qt(j.nome.utf8())) + QStringLiteral(" - ") + texto_qt(nome_posicao(j.posicao)).toHtmlEscaped();
-    l << rotulo("Força:", QString::number(j.forca)) + QStringLiteral("  ") + rotulo("Idade:", QString::number(j.idade));
+    l << rotulo("Nome:", texto_qt(j.nome.utf8())) + QStringLiteral(" - ") +
+             texto_qt(nome_posicao(j.posicao)).toHtmlEscaped();
+    l << rotulo("Força:", QString::number(j.forca)) + QStringLiteral("  ") +
+             rotulo("Idade:", QString::number(j.idade));
     l << rotulo("Passe:", dinheiro(j.avenda ? j.preco_venda : j.passe)) + QStringLiteral("  ") +
              rotulo("Salário:", dinheiro(j.salario));
-    l << rotulo("Jogos:", QString::number(n.jogos)) + QStringLiteral("  ") + rotulo("Gols:", QString::number(n.gols)) +
-             QStringLiteral("  <B>C.A.:</B> ") + QString::number(n.amarelos);
+    l << rotulo("Jogos:", QString::number(n.jogos)) + QStringLiteral("  ") +
+             rotulo("Gols:", QString::number(n.gols)) + QStringLiteral("  <B>C.A.:</B> ") +
+             QString::number(n.amarelos);
     l << rotulo("Características:", car);
     l << linha_contrato(m, p).toHtmlEscaped();
     if (j.recem_transferido) l << QStringLiteral("Jogador só disponível no próximo jogo");
     const QString situacao = linha_situacao(m, p);
-    if (!situacao.isEmpty()) l << QStringLiteral("<font color=\"#FF6060\">") + situacao.toHtmlEscaped() + QStringLiteral("</font>");
+    if (!situacao.isEmpty())
+        l << QStringLiteral("<font color=\"#FF6060\">") + situacao.toHtmlEscaped() +
+                 QStringLiteral("</font>");
     return QStringLiteral("<shad>") + l.join(QStringLiteral("</shad><br><shad>")) + QStringLiteral("</shad>");
 }

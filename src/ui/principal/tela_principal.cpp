@@ -13,6 +13,7 @@
 #include "rodada/tela_classificacao.h"
 #include "season/temporada_nova.h"
 #include "setup/sessao.h"
+#include "widgets/cor_texto.h"
 #include "widgets/rotulo_html.h"
 #include "world/data.h"
 #include "world/formatacao.h"
@@ -157,7 +158,8 @@ QWidget* tela_principal::monta_barra() {
     menu->setObjectName(QStringLiteral("menu_calendario"));
     nova_acao(menu, QStringLiteral("Jogos do seu time"), "acao_jogos_time")
         ->setShortcuts({QKeySequence(Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_J)});
-    nova_acao(menu, QStringLiteral("Tabela de jogos"), "acao_tabela_jogos")->setShortcut(Qt::CTRL | Qt::Key_T);
+    nova_acao(menu, QStringLiteral("Tabela de jogos"), "acao_tabela_jogos")
+        ->setShortcut(Qt::CTRL | Qt::Key_T);
     nova_acao(menu, QStringLiteral("Tabela Sul-Americana"), "acao_tabela_sulamericana");
     nova_acao(menu, QStringLiteral("Tabela Copa"), "acao_tabela_copa")->setVisible(e.jogar_copa != 0);
     nova_acao(menu, QStringLiteral("2ª fase - Competições internacionais"), "acao_segunda_fase")
@@ -172,8 +174,10 @@ QWidget* tela_principal::monta_barra() {
     nova_acao(menu, QStringLiteral("Empréstimo bancário"), "acao_emprestimo_bancario");
     com_menu(b, menu);
 
-    b = botao(QStringLiteral("classificacao"), QStringLiteral("Tabela de classificação - F5"), "botao_classificacao");
-    QAction* tabela = nova_acao(nullptr, QStringLiteral("Tabela de classificação"), "acao_classificacao", true);
+    b = botao(QStringLiteral("classificacao"), QStringLiteral("Tabela de classificação - F5"),
+              "botao_classificacao");
+    QAction* tabela =
+        nova_acao(nullptr, QStringLiteral("Tabela de classificação"), "acao_classificacao", true);
     tabela->setShortcut(Qt::Key_F5);
     connect(tabela, &QAction::triggered, this, &tela_principal::abre_classificacao);
     com_acao(b, tabela);
@@ -219,7 +223,8 @@ QWidget* tela_principal::monta_barra() {
 }
 
 QToolButton* tela_principal::botao_barra(int i) const {
-    return i >= 0 && static_cast<std::size_t>(i) < barra_.size() ? barra_[static_cast<std::size_t>(i)] : nullptr;
+    return i >= 0 && static_cast<std::size_t>(i) < barra_.size() ? barra_[static_cast<std::size_t>(i)]
+                                                                 : nullptr;
 }
 
 QAction* tela_principal::acao(const QString& nome) const {
@@ -317,39 +322,47 @@ void tela_principal::atualiza_painel_clube() {
     const time_& t = m.times[static_cast<std::size_t>(clube_)];
     nome_->setText(texto_qt(t.nome.utf8()));
     QString tecnico;
-    if (indice_valido(m.tecnicos, t.tecnico)) tecnico = html(m.tecnicos[static_cast<std::size_t>(t.tecnico)].nome.utf8());
+    if (indice_valido(m.tecnicos, t.tecnico))
+        tecnico = html(m.tecnicos[static_cast<std::size_t>(t.tecnico)].nome.utf8());
     tecnico_->define_texto(QStringLiteral("<shad><b>Téc:</b><u>") + tecnico + QStringLiteral("</u></shad>"));
     cd_->setValue(std::clamp(t.cd, 0, 100));
     ct_->setValue(std::clamp(t.ct, 0, 100));
-    moral_->setPixmap(icone_moral(t.moral_time).scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    moral_->setPixmap(
+        icone_moral(t.moral_time).scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     moral_->setToolTip(QString::fromUtf8(texto_moral_time(t.moral_time)));
     divisao_->define_texto(shad(html(linha_divisao(m, clube_))));
     const double hoje = data_do_dia(m);
-    data_->define_texto(shad(html(nome_dia_semana(dia_semana(hoje))) + QStringLiteral(", ") + html(data_curta(hoje))));
-    const auto caixa = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(t.caixa / escala_dinheiro, INT32_MIN, INT32_MAX));
+    data_->define_texto(
+        shad(html(nome_dia_semana(dia_semana(hoje))) + QStringLiteral(", ") + html(data_curta(hoje))));
+    const auto caixa =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(t.caixa / escala_dinheiro, INT32_MIN, INT32_MAX));
     caixa_->define_texto(shad(QStringLiteral("$") + html(dinheiro_extenso(caixa))));
     const std::int32_t arbitro = arbitro_do_jogo(m, clube_);
     arbitro_->setVisible(arbitro > 0);
-    arbitro_->setToolTip(arbitro > 0 ? QStringLiteral("Árbitro: ") + texto_qt(nome_arbitro(arbitro)) : QString());
+    arbitro_->setToolTip(arbitro > 0 ? QStringLiteral("Árbitro: ") + texto_qt(nome_arbitro(arbitro))
+                                     : QString());
 }
 
 void tela_principal::aplica_cores() {
     const Mundo& m = sessao_.mundo;
     if (!indice_valido(m.times, clube_)) return;
     const time_& t = m.times[static_cast<std::size_t>(clube_)];
-    const QColor fundo = cor_registro(t.cor1), texto = cor_registro(t.cor2);
-    const QString estilo = QStringLiteral("background-color: %1; color: %2; border: 2px solid %2; border-radius: 6px;")
-                               .arg(nome_estilo(fundo), nome_estilo(texto));
+    const QColor fundo = cor_de_registro(t.cor1), texto = cor_de_registro(t.cor2);
+    const QString estilo =
+        QStringLiteral("background-color: %1; color: %2; border: 2px solid %2; border-radius: 6px;")
+            .arg(nome_estilo(fundo), nome_estilo(texto));
     painel_clube_->setStyleSheet(QStringLiteral("#painel_clube { %1 }").arg(estilo));
     painel_jogo_->setStyleSheet(QStringLiteral("#painel_jogo { %1 }").arg(estilo));
-    nome_->setStyleSheet(QStringLiteral("background-color: %1; color: %2; font-size: 15pt; font-weight: bold;")
-                             .arg(nome_estilo(fundo), nome_estilo(texto)));
-    for (QWidget* w : {static_cast<QWidget*>(tecnico_), static_cast<QWidget*>(divisao_), static_cast<QWidget*>(data_),
-                       static_cast<QWidget*>(caixa_), static_cast<QWidget*>(proximo_)})
+    nome_->setStyleSheet(
+        QStringLiteral("background-color: %1; color: %2; font-size: 15pt; font-weight: bold;")
+            .arg(nome_estilo(fundo), nome_estilo(texto)));
+    for (QWidget* w :
+         {static_cast<QWidget*>(tecnico_), static_cast<QWidget*>(divisao_), static_cast<QWidget*>(data_),
+          static_cast<QWidget*>(caixa_), static_cast<QWidget*>(proximo_)})
         pinta_texto(w, texto);
     // The texts straight on the screen's dark ground.
-    for (QWidget* w : {static_cast<QWidget*>(detalhes_), static_cast<QWidget*>(confrontos_), static_cast<QWidget*>(total_)})
+    for (QWidget* w : {static_cast<QWidget*>(detalhes_), static_cast<QWidget*>(confrontos_),
+                       static_cast<QWidget*>(total_)})
         pinta_texto(w, QColor(Qt::white));
     QPixmap amostra(16, 16);
     amostra.fill(fundo);
@@ -438,8 +451,9 @@ void tela_principal::atualiza_jogador() {
     aposentar_->setProperty("permitido", r.aposentar);
     for (QPushButton* b : {vender_, contrato_, aposentar_}) {
         b->setEnabled(false);
-        b->setToolTip(b->property("permitido").toBool() ? QStringLiteral("Ainda não disponível nesta versão do jogo")
-                                                       : QString());
+        b->setToolTip(b->property("permitido").toBool()
+                          ? QStringLiteral("Ainda não disponível nesta versão do jogo")
+                          : QString());
     }
     retirar_->setVisible(r.retirar_lista);
     retirar_->setEnabled(r.retirar_lista);
@@ -465,10 +479,11 @@ QMenu* tela_principal::menu_jogador() {
     numero->setEnabled(selecionado_ > 0);
     connect(numero, &QAction::triggered, this, &tela_principal::abre_numero);
     entrada(QStringLiteral("Histórico do Jogador"), "menu_historico", selecionado_ > 0);
-    entrada(QStringLiteral("Cancelar Empréstimo"), "menu_cancelar_emprestimo", r.menu_cancelar_emprestimo_visivel,
-            r.menu_cancelar_emprestimo_visivel);
+    entrada(QStringLiteral("Cancelar Empréstimo"), "menu_cancelar_emprestimo",
+            r.menu_cancelar_emprestimo_visivel, r.menu_cancelar_emprestimo_visivel);
     entrada(QStringLiteral("Comprar jogador"), "menu_comprar", r.menu_comprar, r.menu_comprar_visivel);
-    entrada(r.menu_nao_emprestar ? QStringLiteral("Não pôr para empréstimo") : QStringLiteral("Pôr para empréstimo"),
+    entrada(r.menu_nao_emprestar ? QStringLiteral("Não pôr para empréstimo")
+                                 : QStringLiteral("Pôr para empréstimo"),
             "menu_emprestimo", r.menu_emprestimo, r.menu_emprestimo_visivel);
     return menu_jogador_;
 }
@@ -544,7 +559,8 @@ void tela_principal::atualiza_proximo_jogo() {
         return;
     }
     QString adversario = nome_clube_html(m, p.adversario);
-    if (p.colocacao_adversario > 0) adversario += QStringLiteral(" - %1º colocado").arg(p.colocacao_adversario);
+    if (p.colocacao_adversario > 0)
+        adversario += QStringLiteral(" - %1º colocado").arg(p.colocacao_adversario);
     proximo_->define_texto(shad(adversario) + QStringLiteral("<br>") + shad(html(p.competicao)) +
                            QStringLiteral("<br>") + shad(html(p.local_fase)));
     escudo_->setPixmap(escudo_partida(m, p.adversario, sessao_.pasta, 48));
@@ -581,7 +597,8 @@ void tela_principal::atualiza_proximo_jogo() {
     for (const auto& [temporada, jogos] : h.temporadas) {
         QStringList placares;
         for (const confronto_& c : jogos)
-            placares << (c.mandante == clube_ ? QStringLiteral("%1 x %2 (casa)") : QStringLiteral("%2 x %1 (fora)"))
+            placares << (c.mandante == clube_ ? QStringLiteral("%1 x %2 (casa)")
+                                              : QStringLiteral("%2 x %1 (fora)"))
                             .arg(c.gols_mandante)
                             .arg(c.gols_visitante);
         t += QStringLiteral("<br>") + shad(QStringLiteral("%1: ").arg(ano_base_temporada + temporada) +
@@ -618,10 +635,11 @@ void tela_principal::abre_numero() {
 }
 
 void tela_principal::mostra_sobre() {
-    auto* caixa = new QMessageBox(QMessageBox::Information, QStringLiteral("Sobre o jogo"),
-                                  QStringLiteral("<b>Quintavo 2015</b><br>Um jogo de técnico de futebol.<br><br>"
-                                                 "Clubes, jogadores, figuras e sons feitos para o próprio jogo."),
-                                  QMessageBox::Ok, this);
+    auto* caixa =
+        new QMessageBox(QMessageBox::Information, QStringLiteral("Sobre o jogo"),
+                        QStringLiteral("<b>Quintavo 2015</b><br>Um jogo de técnico de futebol.<br><br>"
+                                       "Clubes, jogadores, figuras e sons feitos para o próprio jogo."),
+                        QMessageBox::Ok, this);
     caixa->setObjectName(QStringLiteral("sobre_jogo"));
     caixa->setAttribute(Qt::WA_DeleteOnClose);
     caixa->open();

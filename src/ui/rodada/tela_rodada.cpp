@@ -6,6 +6,7 @@
 #include "rodada/linha_evento.h"
 #include "rodada/tela_intervalo.h"
 #include "season/tipos_competicao.h"
+#include "widgets/cor_texto.h"
 #include "widgets/rotulo_html.h"
 #include "world/indice.h"
 #include "world/mundo.h"
@@ -23,12 +24,6 @@
 
 namespace {
 
-QColor cor_registro(std::int32_t valor) {
-    const auto v = static_cast<std::uint32_t>(valor);
-    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
-                  static_cast<int>((v >> 16) & 0xFF));
-}
-
 // A club's name on a band of its first colour, written in its second (or white/black when the two are
 // too close to read).
 QLabel* rotulo_nome(const Mundo& m, std::int32_t clube, Qt::Alignment alinhamento, QWidget* pai) {
@@ -38,8 +33,8 @@ QLabel* rotulo_nome(const Mundo& m, std::int32_t clube, Qt::Alignment alinhament
     QColor fundo(0x24, 0x5B, 0x2D), texto(Qt::white);
     if (indice_valido(m.times, clube)) {
         const time_& t = m.times[static_cast<std::size_t>(clube)];
-        fundo = cor_registro(t.cor1);
-        texto = cor_registro(t.cor2);
+        fundo = cor_de_registro(t.cor1);
+        texto = cor_de_registro(t.cor2);
         if (std::abs(fundo.lightness() - texto.lightness()) < 90)
             texto = fundo.lightness() > 128 ? QColor(Qt::black) : QColor(Qt::white);
     }

@@ -11,6 +11,7 @@
 #include "rodada/tela_classificacao.h"
 #include "season/temporada_nova.h"
 #include "season/tipos_competicao.h"
+#include "widgets/cor_texto.h"
 #include "widgets/rotulo_html.h"
 #include "world/data.h"
 #include "world/formatacao.h"
@@ -102,10 +103,11 @@ TEST_F(tela, grade_colunas_dicas_cores_e_ordem) {
     using c = grade_elenco;
 
     // Columns by key, in order, the helper ones hidden.
-    const QStringList chaves{"status", "posicaojog", "condicao", "nome",  "funcaojog", "forca",
-                             "energia", "salario",   "passe",    "gols",  "habilidades", "idade",
-                             "moral",  "id",        "passet",   "salariot", "nxstatus"};
-    const QStringList titulos{"", "P", "", "Nome", "Lado", "F", "Energia", "Salário", "Passe", "G", "Car.", "I", "M"};
+    const QStringList chaves{"status",  "posicaojog", "condicao", "nome",     "funcaojog",   "forca",
+                             "energia", "salario",    "passe",    "gols",     "habilidades", "idade",
+                             "moral",   "id",         "passet",   "salariot", "nxstatus"};
+    const QStringList titulos{"",        "P",     "",  "Nome", "Lado", "F", "Energia",
+                              "Salário", "Passe", "G", "Car.", "I",    "M"};
     ASSERT_EQ(g.modelo()->columnCount(), chaves.size());
     for (int i = 0; i < chaves.size(); ++i) {
         EXPECT_EQ(g.modelo()->headerData(i, Qt::Horizontal, Qt::UserRole).toString(), chaves[i]);
@@ -136,7 +138,8 @@ TEST_F(tela, grade_colunas_dicas_cores_e_ordem) {
     // Contracts.
     EXPECT_EQ(dica(g, linha(semana), c::col_salario), QStringLiteral("Contrato expira em 1 semana"));
     EXPECT_EQ(cor(g, linha(semana), c::col_salario), vermelho_escuro);
-    EXPECT_EQ(dica(g, linha(tres_semanas), c::col_salario), QStringLiteral("Contrato expira em menos de 3 semanas"));
+    EXPECT_EQ(dica(g, linha(tres_semanas), c::col_salario),
+              QStringLiteral("Contrato expira em menos de 3 semanas"));
     EXPECT_EQ(cor(g, linha(tres_semanas), c::col_salario), oliva);
     EXPECT_EQ(dica(g, linha(expirado), c::col_salario), QStringLiteral("Contrato expirado"));
     EXPECT_EQ(cor(g, linha(expirado), c::col_salario), vermelho_escuro);
@@ -208,7 +211,7 @@ TEST_F(tela, grade_colunas_dicas_cores_e_ordem) {
     t.atualiza_grade();
     for (int l = 0; l < g.modelo()->rowCount(); ++l)
         EXPECT_EQ(cor(g, l, c::col_nome, Qt::BackgroundRole),
-                  cor_registro(m().estado.cores_posicao[j(g.jogador_da_linha(l)).posicao]))
+                  cor_de_registro(m().estado.cores_posicao[j(g.jogador_da_linha(l)).posicao]))
             << l;
     salva_foto(t, QStringLiteral("principal_grade_cores"));
 }
@@ -231,21 +234,25 @@ TEST_F(tela, paineis_do_clube_do_jogo_e_dos_confrontos) {
         const auto caixa = static_cast<std::int32_t>(t0.caixa / escala_dinheiro);
         EXPECT_EQ(t.findChild<rotulo_html*>(QStringLiteral("caixa"))->texto(),
                   QStringLiteral("<shad>$") + texto_qt(dinheiro_extenso(caixa)) + QStringLiteral("</shad>"));
-        EXPECT_TRUE(t.findChild<rotulo_html*>(QStringLiteral("tecnico"))->texto().startsWith(
-            QStringLiteral("<shad><b>Téc:</b><u>")));
-        EXPECT_TRUE(t.findChild<rotulo_html*>(QStringLiteral("data"))->texto().contains(texto_qt(data_curta(hoje))));
+        EXPECT_TRUE(t.findChild<rotulo_html*>(QStringLiteral("tecnico"))
+                        ->texto()
+                        .startsWith(QStringLiteral("<shad><b>Téc:</b><u>")));
+        EXPECT_TRUE(
+            t.findChild<rotulo_html*>(QStringLiteral("data"))->texto().contains(texto_qt(data_curta(hoje))));
         const std::int32_t arbitro = arbitro_do_jogo(m(), clube);
         ASSERT_GT(arbitro, 0);
-        EXPECT_EQ(t.rotulo_arbitro()->toolTip(), QStringLiteral("Árbitro: ") + texto_qt(nome_arbitro(arbitro)));
+        EXPECT_EQ(t.rotulo_arbitro()->toolTip(),
+                  QStringLiteral("Árbitro: ") + texto_qt(nome_arbitro(arbitro)));
 
         // Before the first round: no position of the opponent.
         const QString jogo = t.painel_proximo_jogo()->texto();
         const QString local = p.em_casa ? QStringLiteral("Casa - ") : QStringLiteral("Fora - ");
-        EXPECT_EQ(jogo, QStringLiteral("<shad>") +
-                            texto_qt(m().times[static_cast<std::size_t>(p.adversario)].nome.utf8()).toHtmlEscaped() +
-                            QStringLiteral("</shad><br><shad>Campeonato ") + texto_qt(adjetivo_liga(t0.pais)) +
-                            QStringLiteral("</shad><br><shad>") + local +
-                            QStringLiteral("1ª rodada/1º turno</shad>"));
+        EXPECT_EQ(
+            jogo,
+            QStringLiteral("<shad>") +
+                texto_qt(m().times[static_cast<std::size_t>(p.adversario)].nome.utf8()).toHtmlEscaped() +
+                QStringLiteral("</shad><br><shad>Campeonato ") + texto_qt(adjetivo_liga(t0.pais)) +
+                QStringLiteral("</shad><br><shad>") + local + QStringLiteral("1ª rodada/1º turno</shad>"));
         const QString confrontos = t.painel_confrontos()->texto();
         EXPECT_TRUE(confrontos.contains(QStringLiteral("Histórico de Confrontos  0 jogos (0 empates)")));
         EXPECT_TRUE(confrontos.contains(QStringLiteral("Este é o primeiro jogo entre estes times")));
@@ -333,7 +340,8 @@ TEST_F(tela, barra_teclas_e_comandos_que_ainda_virao) {
             EXPECT_TRUE(acao->shortcuts().contains(a.tecla)) << a.nome;
         }
     }
-    EXPECT_TRUE(t.acao(QStringLiteral("acao_jogos_time"))->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_J)));
+    EXPECT_TRUE(
+        t.acao(QStringLiteral("acao_jogos_time"))->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_J)));
     // National cups off: "Tabela Copa" is hidden.
     EXPECT_FALSE(t.acao(QStringLiteral("acao_tabela_copa"))->isVisible());
     EXPECT_EQ(t.acao(QStringLiteral("acao_segunda_fase"))->isVisible(), m().estado.jogar_continental1 != 0);
@@ -386,7 +394,8 @@ TEST_F(tela, comandos_do_jogador_e_numero_da_camisa) {
     EXPECT_TRUE(t.botao_retirar_lista()->isHidden());
     QMenu* menu = t.menu_jogador();
     EXPECT_TRUE(t.acao(QStringLiteral("menu_aposentar"))->property("permitido").toBool());
-    for (const char* nome : {"menu_propor_contrato", "menu_vender", "menu_aposentar", "menu_historico", "menu_emprestimo"})
+    for (const char* nome :
+         {"menu_propor_contrato", "menu_vender", "menu_aposentar", "menu_historico", "menu_emprestimo"})
         EXPECT_FALSE(t.acao(QString::fromLatin1(nome))->isEnabled()) << nome;
     EXPECT_FALSE(t.acao(QStringLiteral("menu_comprar"))->isVisible());
     EXPECT_FALSE(t.acao(QStringLiteral("menu_cancelar_emprestimo"))->isVisible());
@@ -420,7 +429,11 @@ TEST_F(tela, comandos_do_jogador_e_numero_da_camisa) {
     t.botao_retirar_lista()->click();
     EXPECT_EQ(j(listado).avenda, 0);
     EXPECT_TRUE(t.botao_retirar_lista()->isHidden());
-    EXPECT_EQ(t.grade()->modelo()->index(t.grade()->linha_do_jogador(listado), grade_elenco::col_passet).data().toInt(),
+    EXPECT_EQ(t.grade()
+                  ->modelo()
+                  ->index(t.grade()->linha_do_jogador(listado), grade_elenco::col_passet)
+                  .data()
+                  .toInt(),
               static_cast<int>(j(listado).passe / escala_dinheiro));
 }
 
