@@ -22,7 +22,7 @@ TEST(ElencoTime, ContagensEDisponiveis) {
     jogador(0, meio_campo, false).suspensao[2] = 1; // suspended only for the cup
     jogador(0, lateral, false).lesionado_ate = 100;
     jogador(0, zagueiro, false).lesionado_ate = 50;
-    jogador(0, goleiro, false).amarelos[1] = 3;     // three league yellows: out of the next league match
+    jogador(0, goleiro, false).amarelos[1] = 3; // three league yellows: out of the next league match
     jogador(0, meio_campo, true);
     jogador(1, goleiro, false);
     jogador(-1, goleiro, false);

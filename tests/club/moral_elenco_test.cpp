@@ -75,8 +75,8 @@ TEST(MoralElenco, ContagemReclamacaoEOrdemDosSorteios) {
     const std::int32_t c = w.jogador(0, 3);
     const std::int32_t d = w.jogador(0, 3);
     const std::int32_t e = w.jogador(0, 1);
-    w.j(a).contagem_moral = 1; // reaches its end: +1
-    w.j(b).contagem_moral = 3; // counts down
+    w.j(a).contagem_moral = 1;  // reaches its end: +1
+    w.j(b).contagem_moral = 3;  // counts down
     w.j(c).jogos_sem_jogar = 8; // above 7: may complain
     w.j(d).jogos_sem_jogar = 7; // not above 7: no draw
     w.j(e).jogos_sem_jogar = 9;

@@ -163,7 +163,8 @@ TEST(PainelClube, ProximoJogoDivisaoEConfrontos) {
     EXPECT_EQ(h.temporadas[1].first, 2);
     EXPECT_EQ(titulo_confrontos(h), "Histórico de Confrontos  4 jogos (1 empate)");
     w.m.arquivo.confrontos.resize(1);
-    EXPECT_EQ(titulo_confrontos(historico_confrontos(w.m, 0, 1)), "Histórico de Confrontos  1 jogo (0 empates)");
+    EXPECT_EQ(titulo_confrontos(historico_confrontos(w.m, 0, 1)),
+              "Histórico de Confrontos  1 jogo (0 empates)");
 }
 
 TEST(PainelClube, OrdemDoElenco) {
@@ -291,7 +292,8 @@ TEST(RegrasElenco, NumeroDaCamisa) {
     EXPECT_EQ(numero(1), 10);
     EXPECT_EQ(numero(2), 9);
     // Refused: numbers outside 1..99, the placeholder, a player without a club, an index outside.
-    for (const auto& [p, n] : std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 0}, {1, 100}, {0, 5}, {4, 5}, {5, 5}, {-1, 5}})
+    for (const auto& [p, n] : std::vector<std::pair<std::int32_t, std::int32_t>>{
+             {1, 0}, {1, 100}, {0, 5}, {4, 5}, {5, 5}, {-1, 5}})
         EXPECT_FALSE(da_numero(w.m, p, n)) << p << " " << n;
     EXPECT_EQ(numero(1), 10);
     EXPECT_EQ(numero(4), 0);

@@ -12,8 +12,8 @@ struct Mundo;
 float humor_mercado_sorteado(std::int32_t r);
 
 struct entrada_principal_ {
-    float humor_mercado = 0;             // drawn at every creation of the screen
-    std::vector<evento_moral_> eventos;  // the squad's morale events of this turn
+    float humor_mercado = 0;            // drawn at every creation of the screen
+    std::vector<evento_moral_> eventos; // the squad's morale events of this turn
 };
 
 // Entering the screen for `clube_atual`, in order: the market mood is drawn (Random(10)); except on the

@@ -73,7 +73,8 @@ proximo_jogo_ proximo_jogo(const Mundo& m, std::int32_t clube) {
     const bool adversario_valido = indice_valido(m.times, r.adversario);
     const bool liga_comecou = !(m.estado.rodada_liga <= 1 && m.estado.turno_liga <= 1);
     if (adversario_valido && liga_comecou)
-        r.colocacao_adversario = std::max(0, m.times[static_cast<std::size_t>(r.adversario)].colocacao[tipo_liga]);
+        r.colocacao_adversario =
+            std::max(0, m.times[static_cast<std::size_t>(r.adversario)].colocacao[tipo_liga]);
     const std::string local = r.em_casa ? "Casa" : "Fora";
     switch (p.tipo) {
     case tipo_amistoso:
@@ -96,7 +97,7 @@ proximo_jogo_ proximo_jogo(const Mundo& m, std::int32_t clube) {
 }
 
 historico_confrontos_ historico_confrontos(const Mundo& m, std::int32_t clube, std::int32_t adversario,
-                                          std::size_t max_temporadas) {
+                                           std::size_t max_temporadas) {
     historico_confrontos_ h;
     if (clube < 0 || adversario < 0 || clube == adversario) return h;
     std::map<std::int32_t, std::vector<confronto_>, std::greater<>> por_temporada;
@@ -132,11 +133,12 @@ historico_confrontos_ historico_confrontos(const Mundo& m, std::int32_t clube, s
 }
 
 std::string titulo_confrontos(const historico_confrontos_& h) {
-    return "Histórico de Confrontos  " + std::to_string(h.jogos) + (h.jogos == 1 ? " jogo" : " jogos") + " (" +
-           std::to_string(h.empates) + (h.empates == 1 ? " empate)" : " empates)");
+    return "Histórico de Confrontos  " + std::to_string(h.jogos) + (h.jogos == 1 ? " jogo" : " jogos") +
+           " (" + std::to_string(h.empates) + (h.empates == 1 ? " empate)" : " empates)");
 }
 
-std::unordered_map<std::int32_t, numeros_temporada_> numeros_da_temporada(const Mundo& m, std::int32_t clube) {
+std::unordered_map<std::int32_t, numeros_temporada_> numeros_da_temporada(const Mundo& m,
+                                                                          std::int32_t clube) {
     std::unordered_map<std::int32_t, numeros_temporada_> r;
     for (const estatistica_temporada_& e : m.arquivo.estatisticas_temporada) {
         if (e.clube != clube || e.temporada != m.estado.temporada) continue;

@@ -25,7 +25,7 @@ std::vector<std::int32_t> elenco_ordenado(const Mundo& m, std::int32_t clube);
 std::string linha_divisao(const Mundo& m, std::int32_t clube);
 
 struct proximo_jogo_ {
-    std::int32_t partida = -1;   // fixture index, -1 = no match left this season
+    std::int32_t partida = -1; // fixture index, -1 = no match left this season
     std::int32_t adversario = -1;
     bool em_casa = false;
     std::int32_t tipo = 0;
@@ -53,7 +53,7 @@ struct historico_confrontos_ {
 
 // Every meeting of `clube` and `adversario` in the result history.
 historico_confrontos_ historico_confrontos(const Mundo& m, std::int32_t clube, std::int32_t adversario,
-                                          std::size_t max_temporadas = 3);
+                                           std::size_t max_temporadas = 3);
 
 // "Histórico de Confrontos  3 jogos (1 empate)" (singular "jogo" and "empate" for one).
 std::string titulo_confrontos(const historico_confrontos_& h);

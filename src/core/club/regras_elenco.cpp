@@ -23,7 +23,8 @@ regras_jogador_ regras_do_jogador(const Mundo& m, std::int32_t jogador) {
     const bool elenco_vende = t.nelenco >= 12 && t.disponiveis >= 11;
 
     r.menu_vender = elenco_vende && !emprestado;
-    r.vender = r.menu_vender && !(j.posicao == goleiro && contrato_expirado(m, jogador) && t.nposicao[goleiro] < 2);
+    r.vender =
+        r.menu_vender && !(j.posicao == goleiro && contrato_expirado(m, jogador) && t.nposicao[goleiro] < 2);
     r.contrato = !emprestado;
     r.aposentar = !emprestado && j.idade >= 32;
     r.retirar_lista = j.avenda != 0;
@@ -57,7 +58,8 @@ bool da_numero(Mundo& m, std::int32_t jogador, std::int32_t numero) {
     if (j.numero == numero) return true;
     for (std::size_t p = 1; p < m.jogadores.size(); ++p) {
         jogador_& o = m.jogadores[p];
-        if (static_cast<std::int32_t>(p) != jogador && o.time == j.time && o.numero == numero) o.numero = j.numero;
+        if (static_cast<std::int32_t>(p) != jogador && o.time == j.time && o.numero == numero)
+            o.numero = j.numero;
     }
     j.numero = numero;
     return true;

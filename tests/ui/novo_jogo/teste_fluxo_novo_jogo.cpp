@@ -99,8 +99,10 @@ TEST(fluxo_novo_jogo, opcoes_escolha_construcao_e_primeiro_dia) {
     escolhe(*esc, QStringLiteral("Técnico Dois"), 7);
     espera_construcao(*f);
     confere_primeiro_dia(t.s, *f);
-    const std::int32_t tecnico = t.s.mundo.times[static_cast<std::size_t>(t.s.mundo.estado.clube_atual)].tecnico;
-    EXPECT_EQ(texto_qt(t.s.mundo.tecnicos[static_cast<std::size_t>(tecnico)].nome.utf8()), QStringLiteral("Técnico Um"));
+    const std::int32_t tecnico =
+        t.s.mundo.times[static_cast<std::size_t>(t.s.mundo.estado.clube_atual)].tecnico;
+    EXPECT_EQ(texto_qt(t.s.mundo.tecnicos[static_cast<std::size_t>(tecnico)].nome.utf8()),
+              QStringLiteral("Técnico Um"));
     salva_foto(*f->principal()->tela(), QStringLiteral("primeiro_dia_fixture"));
 
     // The window system's close is ignored: the game is left through "Sair do jogo".

@@ -1,9 +1,9 @@
 // The coaches' days: the main screen for each human coach whose club plays, in the order of the
 // choice; "Escalar Time" and a confirmed line-up hand over to the next coach, the last one to the match
 // day; the results' "Continuar >>" brings the main screen back; a whole season with two coaches.
+#include "escalacao/tela_escalacao.h"
 #include "match/em_campo.h"
 #include "mundo_principal.h"
-#include "escalacao/tela_escalacao.h"
 #include "rodada/tela_intervalo.h"
 #include "rodada/tela_resultados.h"
 #include "rodada/tela_rodada.h"
@@ -59,7 +59,9 @@ TEST_F(fluxo, vez_dos_tecnicos_na_ordem_da_escolha) {
         return esc(s, clube, pai);
     });
     std::vector<vez_> vezes;
-    QObject::connect(&f, &fluxo_principal::vez_mudou, [&](std::int32_t v, std::int32_t c) { vezes.push_back({v, c}); });
+    QObject::connect(&f, &fluxo_principal::vez_mudou, [&](std::int32_t v, std::int32_t c) {
+        vezes.push_back({v, c});
+    });
     f.inicia(true);
     ASSERT_NE(f.tela(), nullptr);
     EXPECT_EQ(m().estado.clube_atual, humano(0));
@@ -81,7 +83,8 @@ TEST_F(fluxo, vez_dos_tecnicos_na_ordem_da_escolha) {
     ASSERT_NE(f.rodada(), nullptr);
     ASSERT_NE(f.rodada()->tela_jogo(), nullptr);
     for (int h = 0; h < 3; ++h) {
-        EXPECT_EQ(m().times[static_cast<std::size_t>(humano(h))].escalacao, esc.registros[static_cast<std::size_t>(h)]);
+        EXPECT_EQ(m().times[static_cast<std::size_t>(humano(h))].escalacao,
+                  esc.registros[static_cast<std::size_t>(h)]);
         const escalacao_* e = escalacao_em(m(), esc.registros[static_cast<std::size_t>(h)]);
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(clube_da_escalacao(m(), *e), humano(h));
@@ -97,7 +100,9 @@ TEST_F(fluxo, dia_de_amistosos_so_quem_joga_ve_a_tela) {
     acrescenta_partida(m().partidas, 31, humano(2), -1, -1, -1, tipo_amistoso, 0, hoje);
     fluxo_principal f(sp.s);
     std::vector<vez_> vezes;
-    QObject::connect(&f, &fluxo_principal::vez_mudou, [&](std::int32_t v, std::int32_t c) { vezes.push_back({v, c}); });
+    QObject::connect(&f, &fluxo_principal::vez_mudou, [&](std::int32_t v, std::int32_t c) {
+        vezes.push_back({v, c});
+    });
     std::vector<std::int32_t> abertas;
     f.define_abre_escalacao([&](sessao&, std::int32_t clube, QWidget*) {
         abertas.push_back(clube);
@@ -118,7 +123,9 @@ TEST_F(fluxo, volta_completa_pela_escalacao_e_pelo_dia) {
     sp.prepara({7, 2});
     fluxo_principal f(sp.s);
     std::vector<vez_> vezes;
-    QObject::connect(&f, &fluxo_principal::vez_mudou, [&](std::int32_t v, std::int32_t c) { vezes.push_back({v, c}); });
+    QObject::connect(&f, &fluxo_principal::vez_mudou, [&](std::int32_t v, std::int32_t c) {
+        vezes.push_back({v, c});
+    });
     f.inicia(true);
     const std::int32_t dia = m().estado.dia_atual;
     int confirmadas = 0;
@@ -168,7 +175,9 @@ TEST_F(fluxo, temporada_inteira_com_dois_tecnicos) {
     escalacao_do_computador esc;
     f.define_abre_escalacao(std::ref(esc));
     std::vector<vez_> vezes;
-    QObject::connect(&f, &fluxo_principal::vez_mudou, [&](std::int32_t v, std::int32_t c) { vezes.push_back({v, c}); });
+    QObject::connect(&f, &fluxo_principal::vez_mudou, [&](std::int32_t v, std::int32_t c) {
+        vezes.push_back({v, c});
+    });
     f.inicia(true);
     int dias = 0;
     QElapsedTimer relogio;
