@@ -3,6 +3,7 @@
 //                    from the default database that comes with the game the first time it runs
 //   --semente N      fixed random seed (also QUINTAVO_SEMENTE)
 //   --sair-apos MS   quit after MS milliseconds (scripts and tests open and close the game this way)
+#include "fluxo/fluxo_jogo.h"
 #include "persistence/opcoes.h"
 #include "setup/pasta_jogo.h"
 #include "setup/sessao.h"
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
     s.sons = som(std::make_unique<tocador_qt>());
 
     tela_inicial inicio(s);
+    fluxo_jogo fluxo(s, &inicio);
     inicio.show();
 
     if (!aviso.isEmpty()) {
@@ -132,6 +134,6 @@ int main(int argc, char** argv) {
             caixa->open();
         });
     }
-    if (args.sair_apos >= 0) QTimer::singleShot(args.sair_apos, &app, &QCoreApplication::quit);
+    if (args.sair_apos >= 0) QTimer::singleShot(args.sair_apos, &fluxo, &fluxo_jogo::sai);
     return QApplication::exec();
 }

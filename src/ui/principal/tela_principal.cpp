@@ -618,6 +618,7 @@ void tela_principal::abre_opcoes() {
 
 void tela_principal::abre_classificacao() {
     tela_classificacao t(sessao_.mundo, sessao_.recursos, sessao_.pasta, this);
+    t.mostra_clube(clube_);
     if (ao_abrir_classificacao_) QTimer::singleShot(0, &t, [this, &t] { ao_abrir_classificacao_(t); });
     t.exec();
 }

@@ -84,7 +84,8 @@ class tela_principal : public tela_fundo {
     void eventos_depois_de_mostrar();
     QMessageBox* aviso_falecimento() const { return falecimento_; }
 
-    // The flow may close the screen; the window system's close (Alt+F4) is ignored.
+    // The flow may close the screen; on its own the screen ignores the window system's close (the
+    // game's flow watches it and asks whether to quit).
     void permite_fechar() { pode_fechar_ = true; }
 
   signals:

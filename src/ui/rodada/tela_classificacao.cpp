@@ -64,12 +64,13 @@ tela_classificacao::tela_classificacao(const Mundo& m, const recursos_jogo& recu
     auto* titulo = rotulo_titulo(QStringLiteral("Classificação"), this);
     paises_ = new QComboBox(this);
     paises_->setObjectName(QStringLiteral("paises"));
-    std::int32_t inicial = 0;
+    std::int32_t inicial = -1;
     for (std::size_t i = 0; i < m.paises.size(); ++i) {
         const pais_& p = m.paises[i];
         paises_->addItem(texto_qt(nome_pais(p.pais)));
-        if (p.tem_humano && inicial == 0) inicial = static_cast<std::int32_t>(i);
+        if (p.tem_humano && inicial < 0) inicial = static_cast<std::int32_t>(i);
     }
+    if (inicial < 0) inicial = 0;
     divisoes_ = new QTabWidget(this);
     divisoes_->setObjectName(QStringLiteral("divisoes"));
     divisoes_->setStyleSheet(QStringLiteral(
@@ -102,6 +103,18 @@ tela_classificacao::tela_classificacao(const Mundo& m, const recursos_jogo& recu
 grade_ordenavel* tela_classificacao::grade(std::int32_t d) const {
     if (d < 1 || d > divisoes_->count()) return nullptr;
     return qobject_cast<grade_ordenavel*>(divisoes_->widget(d - 1));
+}
+
+void tela_classificacao::mostra_clube(std::int32_t clube) {
+    if (!indice_valido(m_.times, clube)) return;
+    const time_& t = m_.times[static_cast<std::size_t>(clube)];
+    for (std::size_t i = 0; i < m_.paises.size(); ++i) {
+        const pais_& p = m_.paises[i];
+        if (p.pais != t.pais) continue;
+        paises_->setCurrentIndex(static_cast<int>(i)); // rebuilds the tabs of that country
+        if (t.divisao >= 1 && t.divisao <= divisoes_->count()) divisoes_->setCurrentIndex(t.divisao - 1);
+        return;
+    }
 }
 
 void tela_classificacao::mostra_pais(std::int32_t indice) {

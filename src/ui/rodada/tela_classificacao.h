@@ -25,6 +25,8 @@ class tela_classificacao : public janela_partida {
 
     // Shows the tables of entry `indice` of the countries in play.
     void mostra_pais(std::int32_t indice);
+    // Shows the country and division of club `clube` (a coach opens the tables on his own league).
+    void mostra_clube(std::int32_t clube);
 
   private:
     const Mundo& m_;

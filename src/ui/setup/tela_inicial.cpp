@@ -1,6 +1,5 @@
 #include "setup/tela_inicial.h"
 
-#include "novo_jogo/fluxo_novo_jogo.h"
 #include "persistence/opcoes.h"
 #include "setup/imagens_inicio.h"
 #include "setup/pagina_sobre.h"
@@ -81,7 +80,7 @@ void tela_inicial::monta_menu() {
     }
     novo_jogo_->setEnabled(true);
     novo_jogo_->setToolTip(QString());
-    connect(novo_jogo_, &QAbstractButton::clicked, this, [this] { abre_novo_jogo(sessao_, this); });
+    connect(novo_jogo_, &QAbstractButton::clicked, this, &tela_inicial::novo_jogo_pedido);
 }
 
 void tela_inicial::abre_pagina_sobre() {

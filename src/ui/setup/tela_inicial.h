@@ -1,7 +1,7 @@
 #pragma once
 // The start screen: a borderless 514 x 288 splash with the three menu entries, the exit area and the link
 // to the "about" page. Creating it runs the program's start-up steps; it lives for the whole run and
-// closing it ends the program.
+// closing it ends the program. Its entries only say what the player chose; the game's flow opens the rest.
 #include "setup/sessao.h"
 
 #include <QUrl>
@@ -30,6 +30,10 @@ class tela_inicial : public QWidget {
     // Shows the warning, once per run, when `pontos_por_polegada` asks for it; true when it showed it now.
     bool avisa_fontes(double pontos_por_polegada);
     bool aviso_fontes_mostrado() const { return aviso_fontes_mostrado_; }
+
+  signals:
+    // "Novo Jogo" (the game's flow opens the new-game screens).
+    void novo_jogo_pedido();
 
   protected:
     void paintEvent(QPaintEvent*) override;

@@ -1,5 +1,5 @@
 #include "ajuda_novo_jogo_ui.h"
-#include "novo_jogo/fluxo_novo_jogo.h"
+#include "fluxo/fluxo_jogo.h"
 #include "novo_jogo/janela_inicializacao.h"
 #include "novo_jogo/lista_paises.h"
 #include "novo_jogo/seletor_clubes_10.h"
@@ -9,7 +9,6 @@
 #include "novo_jogo/tela_estaduais.h"
 #include "novo_jogo/tela_opcoes_extras.h"
 #include "novo_jogo/tela_opcoes_novo_jogo.h"
-#include "principal/fluxo_principal.h"
 #include "principal/tela_principal.h"
 #include "season/temporada_nova.h"
 #include "setup/tela_inicial.h"
@@ -49,8 +48,15 @@ void escolhe(tela_escolha_time& tela, const QString& nome, int item = 1) {
     confirmar->click();
 }
 
+// "Novo Jogo" on a start screen: the game's flow opens the new-game options.
+std::unique_ptr<fluxo_jogo> abre(sessao& s, QWidget* inicio) {
+    auto f = std::make_unique<fluxo_jogo>(s, inicio);
+    f->novo_jogo();
+    return f;
+}
+
 // Waits for the construction and checks the steps of its bar.
-void espera_construcao(fluxo_novo_jogo& f, const QString& foto = {}) {
+void espera_construcao(fluxo_jogo& f, const QString& foto = {}) {
     janela_inicializacao* j = f.janela_construcao();
     ASSERT_NE(j, nullptr);
     EXPECT_TRUE(j->isVisible());
@@ -60,17 +66,16 @@ void espera_construcao(fluxo_novo_jogo& f, const QString& foto = {}) {
         passos.push_back(v);
         if (v == 40 && !foto.isEmpty()) salva_foto(*j, foto);
     });
-    ASSERT_TRUE(espera_ate([&] { return (f.principal() && f.principal()->tela()) || f.terminado(); }));
+    ASSERT_TRUE(espera_ate([&] { return f.tela() || !f.em_jogo(); }));
     EXPECT_EQ(passos, (std::vector<int>{10, 20, 30, 40, 60, 70, 80, 100}));
 }
 
 // The first coach of the turn order sees his main screen on the first playing day.
-void confere_primeiro_dia(sessao& s, fluxo_novo_jogo& f) {
-    ASSERT_NE(f.principal(), nullptr);
-    tela_principal* tela = f.principal()->tela();
+void confere_primeiro_dia(sessao& s, fluxo_jogo& f) {
+    tela_principal* tela = f.tela();
     ASSERT_NE(tela, nullptr);
     EXPECT_TRUE(tela->isVisible());
-    EXPECT_EQ(f.principal()->vez_tecnico(), 1);
+    EXPECT_EQ(f.vez_tecnico(), 1);
     const std::int32_t c = s.mundo.estado.clubes_humanos[0];
     EXPECT_EQ(tela->clube(), c);
     EXPECT_EQ(s.mundo.estado.clube_atual, c);
@@ -82,7 +87,7 @@ void confere_primeiro_dia(sessao& s, fluxo_novo_jogo& f) {
 TEST(fluxo_novo_jogo, opcoes_escolha_construcao_e_primeiro_dia) {
     sessao_teste t;
     inicio_teste inicio;
-    QPointer<fluxo_novo_jogo> f = abre_novo_jogo(t.s, &inicio.janela);
+    auto f = abre(t.s, &inicio.janela);
     ASSERT_TRUE(f);
     EXPECT_FALSE(inicio.janela.isVisible());
     tela_opcoes_novo_jogo* op = f->tela_opcoes();
@@ -103,31 +108,37 @@ TEST(fluxo_novo_jogo, opcoes_escolha_construcao_e_primeiro_dia) {
         t.s.mundo.times[static_cast<std::size_t>(t.s.mundo.estado.clube_atual)].tecnico;
     EXPECT_EQ(texto_qt(t.s.mundo.tecnicos[static_cast<std::size_t>(tecnico)].nome.utf8()),
               QStringLiteral("Técnico Um"));
-    salva_foto(*f->principal()->tela(), QStringLiteral("primeiro_dia_fixture"));
+    salva_foto(*f->tela(), QStringLiteral("primeiro_dia_fixture"));
 
-    // The window system's close is ignored: the game is left through "Sair do jogo".
-    f->principal()->tela()->close();
-    EXPECT_TRUE(f->principal()->tela()->isVisible());
-    delete f.data();
+    // The window system's close asks before the game is lost; "Não" stays in the game.
+    f->tela()->close();
+    EXPECT_TRUE(f->tela()->isVisible());
+    QMessageBox* pergunta = f->pergunta_saida();
+    ASSERT_NE(pergunta, nullptr);
+    EXPECT_EQ(pergunta->text(), QStringLiteral("Deseja sair do jogo?"));
+    acha<QPushButton>(pergunta, "nao")->click();
+    EXPECT_TRUE(f->tela()->isVisible());
+    EXPECT_FALSE(f->saindo());
+    f.reset();
 }
 
 TEST(fluxo_novo_jogo, voltar_ao_inicio) {
     sessao_teste t;
     inicio_teste inicio;
-    QPointer<fluxo_novo_jogo> f = abre_novo_jogo(t.s, &inicio.janela);
+    auto f = abre(t.s, &inicio.janela);
     QPointer<tela_opcoes_novo_jogo> op = f->tela_opcoes();
     acha<QPushButton>(op, "voltar")->click();
     EXPECT_TRUE(inicio.janela.isVisible());
-    EXPECT_TRUE(espera_ate([&] { return !f && !op; }));
+    EXPECT_TRUE(espera_ate([&] { return !f->em_jogo() && !op; }));
 
     // Closing the options window counts as going back.
-    f = abre_novo_jogo(t.s, &inicio.janela);
+    f = abre(t.s, &inicio.janela);
     f->tela_opcoes()->close();
     EXPECT_TRUE(inicio.janela.isVisible());
-    EXPECT_TRUE(espera_ate([&] { return !f; }));
+    EXPECT_TRUE(espera_ate([&] { return !f->em_jogo() && !f->tela_opcoes(); }));
 
     // "<< Voltar" of the custom-world screen closes it and the options screen.
-    f = abre_novo_jogo(t.s, &inicio.janela);
+    f = abre(t.s, &inicio.janela);
     op = f->tela_opcoes();
     acha<QRadioButton>(op, "modo_fantasia")->click();
     acha<QPushButton>(op, "iniciar")->click();
@@ -137,13 +148,13 @@ TEST(fluxo_novo_jogo, voltar_ao_inicio) {
     EXPECT_FALSE(op->isVisible());
     acha<QPushButton>(p, "voltar")->click();
     EXPECT_TRUE(inicio.janela.isVisible());
-    EXPECT_TRUE(espera_ate([&] { return !f && !op && !p; }));
+    EXPECT_TRUE(espera_ate([&] { return !f->em_jogo() && !op && !p; }));
 }
 
 TEST(fluxo_novo_jogo, mundo_personalizado_do_inicio_ao_primeiro_dia) {
     sessao_teste t;
     inicio_teste inicio;
-    QPointer<fluxo_novo_jogo> f = abre_novo_jogo(t.s, &inicio.janela);
+    auto f = abre(t.s, &inicio.janela);
     tela_opcoes_novo_jogo* op = f->tela_opcoes();
     acha<QRadioButton>(op, "modo_fantasia")->click();
     acha<QPushButton>(op, "iniciar")->click();
@@ -177,7 +188,7 @@ TEST(fluxo_novo_jogo, mundo_personalizado_do_inicio_ao_primeiro_dia) {
     escolhe(*esc, QStringLiteral("Fantasia"));
     espera_construcao(*f);
     confere_primeiro_dia(t.s, *f);
-    delete f.data();
+    f.reset();
 }
 
 TEST(fluxo_novo_jogo, arquivo_sumido_na_construcao_para_com_mensagem) {
@@ -187,7 +198,7 @@ TEST(fluxo_novo_jogo, arquivo_sumido_na_construcao_para_com_mensagem) {
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     sessao_teste t(copia.caminho());
     inicio_teste inicio;
-    QPointer<fluxo_novo_jogo> f = abre_novo_jogo(t.s, &inicio.janela);
+    auto f = abre(t.s, &inicio.janela);
     acha<QPushButton>(f->tela_opcoes(), "iniciar")->click();
     tela_escolha_time* esc = f->tela_escolha();
     ASSERT_NE(esc, nullptr);
@@ -197,11 +208,11 @@ TEST(fluxo_novo_jogo, arquivo_sumido_na_construcao_para_com_mensagem) {
     ASSERT_TRUE(espera_ate([&] { return mensagem_aberta(esc) != nullptr; }));
     QMessageBox* m = mensagem_aberta(esc);
     EXPECT_TRUE(m->text().contains(QString::fromStdString(sumido))) << m->text().toStdString();
-    EXPECT_EQ(f->principal(), nullptr);
+    EXPECT_EQ(f->tela(), nullptr);
     EXPECT_EQ(t.s.mundo.jogadores.size(), 0u); // nothing half-built
     salva_foto(*m, QStringLiteral("construcao_falhou"));
     fecha_mensagem(m);
-    EXPECT_TRUE(espera_ate([&] { return inicio.janela.isVisible() && !f; }));
+    EXPECT_TRUE(espera_ate([&] { return inicio.janela.isVisible() && !f->em_jogo(); }));
 }
 
 // The default database built with the game, when this build has it: the screens as a player sees them.
@@ -210,7 +221,7 @@ TEST(fluxo_novo_jogo, base_padrao_fotos) {
     if (!fs::exists(base / "teams")) GTEST_SKIP() << "sem a base padrão em " << base;
     sessao_teste t(base);
     inicio_teste inicio;
-    QPointer<fluxo_novo_jogo> f = abre_novo_jogo(t.s, &inicio.janela);
+    auto f = abre(t.s, &inicio.janela);
     tela_opcoes_novo_jogo* op = f->tela_opcoes();
     salva_foto(*op, QStringLiteral("base_opcoes"));
     tela_estaduais* e = op->abre_estaduais();
@@ -232,18 +243,18 @@ TEST(fluxo_novo_jogo, base_padrao_fotos) {
     acha<QPushButton>(esc, "confirmar")->click();
     espera_construcao(*f, QStringLiteral("base_inicializando"));
     confere_primeiro_dia(t.s, *f);
-    salva_foto(*f->principal()->tela(), QStringLiteral("base_primeiro_dia"));
-    delete f.data();
+    salva_foto(*f->tela(), QStringLiteral("base_primeiro_dia"));
+    f.reset();
 
     // Divisions of 10 and the custom world.
     sessao_teste t2(base, "sd=0\n");
-    f = abre_novo_jogo(t2.s, &inicio.janela);
+    f = abre(t2.s, &inicio.janela);
     acha<QPushButton>(f->tela_opcoes(), "iniciar")->click();
     ASSERT_NE(f->tela_escolha(), nullptr);
     salva_foto(*f->tela_escolha(), QStringLiteral("base_escolha_10"));
     f->tela_escolha()->hide();
-    delete f.data();
-    f = abre_novo_jogo(t2.s, &inicio.janela);
+    f.reset();
+    f = abre(t2.s, &inicio.janela);
     acha<QRadioButton>(f->tela_opcoes(), "modo_fantasia")->click();
     salva_foto(*f->tela_opcoes(), QStringLiteral("base_opcoes_fantasia"));
     acha<QPushButton>(f->tela_opcoes(), "iniciar")->click();
@@ -255,23 +266,23 @@ TEST(fluxo_novo_jogo, base_padrao_fotos) {
     p->botao_continuar()->click();
     ASSERT_NE(f->tela_escolha(), nullptr);
     salva_foto(*f->tela_escolha(), QStringLiteral("base_escolha_personalizado"));
-    delete f.data();
+    f.reset();
 }
 
 TEST(fluxo_novo_jogo, novo_jogo_na_tela_inicial) {
     sessao_teste t;
     tela_inicial inicio(t.s);
+    fluxo_jogo fluxo(t.s, &inicio);
     inicio.show();
     auto* novo = acha<botao_imagem>(&inicio, "novo_jogo");
     ASSERT_TRUE(novo->isEnabled());
     novo->click();
     EXPECT_FALSE(inicio.isVisible());
     EXPECT_EQ(inicio.findChild<QLabel*>(QStringLiteral("carregando")), nullptr);
-    auto* fluxo = inicio.findChild<fluxo_novo_jogo*>();
-    ASSERT_NE(fluxo, nullptr);
-    ASSERT_NE(fluxo->tela_opcoes(), nullptr);
-    EXPECT_TRUE(fluxo->tela_opcoes()->isVisible());
-    acha<QPushButton>(fluxo->tela_opcoes(), "voltar")->click();
+    ASSERT_NE(fluxo.tela_opcoes(), nullptr);
+    EXPECT_TRUE(fluxo.tela_opcoes()->isVisible());
+    acha<QPushButton>(fluxo.tela_opcoes(), "voltar")->click();
     EXPECT_TRUE(inicio.isVisible());
-    EXPECT_TRUE(espera_ate([&] { return inicio.findChild<fluxo_novo_jogo*>() == nullptr; }));
+    EXPECT_FALSE(fluxo.em_jogo());
+    EXPECT_TRUE(espera_ate([&] { return fluxo.tela_opcoes() == nullptr; }));
 }

@@ -4,7 +4,7 @@
 // The line-up screen can be stood in for by the computer coach's choice.
 #include "../rodada/mundo_rodada.h"
 #include "match/tecnico_computador.h"
-#include "principal/fluxo_principal.h"
+#include "fluxo/fluxo_jogo.h"
 #include "principal/tela_principal.h"
 
 #include <QDialog>

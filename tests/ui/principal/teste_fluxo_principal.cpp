@@ -4,6 +4,7 @@
 #include "escalacao/tela_escalacao.h"
 #include "match/em_campo.h"
 #include "mundo_principal.h"
+#include "rodada/tela_classificacao.h"
 #include "rodada/tela_intervalo.h"
 #include "rodada/tela_resultados.h"
 #include "rodada/tela_rodada.h"
@@ -11,11 +12,14 @@
 #include "season/temporada_nova.h"
 #include "season/tipos_competicao.h"
 #include "widgets/rotulo_html.h"
+#include "world/nomes.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <set>
 
 using namespace principal_teste;
@@ -32,8 +36,8 @@ struct fluxo : ::testing::Test {
 
 // Plays the live group of the day at once: no pause between steps, the computer's answers to the
 // match's questions, any in-match line-up screen closed as it opens.
-void acelera(fluxo_rodada& r, Mundo& m) {
-    tela_rodada* t = r.tela_jogo();
+void acelera(fluxo_jogo& f, Mundo& m) {
+    tela_rodada* t = f.tela_jogo();
     if (!t || t->property("acelerada").toBool()) return;
     t->setProperty("acelerada", true);
     m.decisor = nullptr;
@@ -43,11 +47,18 @@ void acelera(fluxo_rodada& r, Mundo& m) {
     t->define_intervalo(0);
 }
 
+// A button of a message box by its objectName.
+QPushButton* botao(const QObject* caixa, const char* nome) {
+    auto* b = caixa->findChild<QPushButton*>(QString::fromLatin1(nome));
+    EXPECT_NE(b, nullptr) << nome;
+    return b;
+}
+
 } // namespace
 
 TEST_F(fluxo, vez_dos_tecnicos_na_ordem_da_escolha) {
     sp.prepara({7, 2, 12});
-    fluxo_principal f(sp.s);
+    fluxo_jogo f(sp.s, nullptr);
     escalacao_do_computador esc;
     bool recusa = true;
     // The second coach goes back to his screen once before confirming.
@@ -59,10 +70,10 @@ TEST_F(fluxo, vez_dos_tecnicos_na_ordem_da_escolha) {
         return esc(s, clube, pai);
     });
     std::vector<vez_> vezes;
-    QObject::connect(&f, &fluxo_principal::vez_mudou, [&](std::int32_t v, std::int32_t c) {
+    QObject::connect(&f, &fluxo_jogo::vez_mudou, [&](std::int32_t v, std::int32_t c) {
         vezes.push_back({v, c});
     });
-    f.inicia(true);
+    f.comeca_dias(true);
     ASSERT_NE(f.tela(), nullptr);
     EXPECT_EQ(m().estado.clube_atual, humano(0));
     f.tela()->botao_escalar()->click();
@@ -80,8 +91,7 @@ TEST_F(fluxo, vez_dos_tecnicos_na_ordem_da_escolha) {
     // coach confirmed.
     EXPECT_EQ(f.tela(), nullptr);
     EXPECT_EQ(f.vez_tecnico(), 0);
-    ASSERT_NE(f.rodada(), nullptr);
-    ASSERT_NE(f.rodada()->tela_jogo(), nullptr);
+    ASSERT_NE(f.tela_jogo(), nullptr);
     for (int h = 0; h < 3; ++h) {
         EXPECT_EQ(m().times[static_cast<std::size_t>(humano(h))].escalacao,
                   esc.registros[static_cast<std::size_t>(h)]);
@@ -98,9 +108,9 @@ TEST_F(fluxo, dia_de_amistosos_so_quem_joga_ve_a_tela) {
     m().estado.tipo_dia = tipo_amistoso;
     acrescenta_partida(m().partidas, humano(0), 30, -1, -1, -1, tipo_amistoso, 0, hoje);
     acrescenta_partida(m().partidas, 31, humano(2), -1, -1, -1, tipo_amistoso, 0, hoje);
-    fluxo_principal f(sp.s);
+    fluxo_jogo f(sp.s, nullptr);
     std::vector<vez_> vezes;
-    QObject::connect(&f, &fluxo_principal::vez_mudou, [&](std::int32_t v, std::int32_t c) {
+    QObject::connect(&f, &fluxo_jogo::vez_mudou, [&](std::int32_t v, std::int32_t c) {
         vezes.push_back({v, c});
     });
     std::vector<std::int32_t> abertas;
@@ -108,7 +118,7 @@ TEST_F(fluxo, dia_de_amistosos_so_quem_joga_ve_a_tela) {
         abertas.push_back(clube);
         return int(abertas.size() == 1 ? QDialog::Accepted : QDialog::Rejected);
     });
-    f.inicia(false);
+    f.comeca_dias(false);
     f.tela()->botao_escalar()->click();
     f.tela()->botao_escalar()->click();
     EXPECT_EQ(vezes, (std::vector<vez_>{{1, humano(0)}, {3, humano(2)}}));
@@ -121,12 +131,12 @@ TEST_F(fluxo, dia_de_amistosos_so_quem_joga_ve_a_tela) {
 // "Continuar >>" -> the main screen of the first coach on the next day.
 TEST_F(fluxo, volta_completa_pela_escalacao_e_pelo_dia) {
     sp.prepara({7, 2});
-    fluxo_principal f(sp.s);
+    fluxo_jogo f(sp.s, nullptr);
     std::vector<vez_> vezes;
-    QObject::connect(&f, &fluxo_principal::vez_mudou, [&](std::int32_t v, std::int32_t c) {
+    QObject::connect(&f, &fluxo_jogo::vez_mudou, [&](std::int32_t v, std::int32_t c) {
         vezes.push_back({v, c});
     });
-    f.inicia(true);
+    f.comeca_dias(true);
     const std::int32_t dia = m().estado.dia_atual;
     int confirmadas = 0;
     for (int h = 0; h < 2; ++h) {
@@ -149,10 +159,10 @@ TEST_F(fluxo, volta_completa_pela_escalacao_e_pelo_dia) {
         f.tela()->botao_escalar()->click();
     }
     EXPECT_EQ(confirmadas, 2);
-    ASSERT_NE(f.rodada(), nullptr);
-    acelera(*f.rodada(), m());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.rodada() && f.rodada()->tela_fim(); }, 60000));
-    tela_resultados* r = f.rodada()->tela_fim();
+    ASSERT_NE(f.tela_jogo(), nullptr);
+    acelera(f, m());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.tela_fim() != nullptr; }, 60000));
+    tela_resultados* r = f.tela_fim();
     EXPECT_TRUE(r->isVisible());
     r->botao_continuar()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.tela() != nullptr; }, 10000));
@@ -171,14 +181,14 @@ TEST_F(fluxo, volta_completa_pela_escalacao_e_pelo_dia) {
 // are the computer coach's and so are the answers the match asks for.
 TEST_F(fluxo, temporada_inteira_com_dois_tecnicos) {
     sp.prepara({7, 2});
-    fluxo_principal f(sp.s);
+    fluxo_jogo f(sp.s, nullptr);
     escalacao_do_computador esc;
     f.define_abre_escalacao(std::ref(esc));
     std::vector<vez_> vezes;
-    QObject::connect(&f, &fluxo_principal::vez_mudou, [&](std::int32_t v, std::int32_t c) {
+    QObject::connect(&f, &fluxo_jogo::vez_mudou, [&](std::int32_t v, std::int32_t c) {
         vezes.push_back({v, c});
     });
-    f.inicia(true);
+    f.comeca_dias(true);
     int dias = 0;
     QElapsedTimer relogio;
     relogio.start();
@@ -187,14 +197,12 @@ TEST_F(fluxo, temporada_inteira_com_dois_tecnicos) {
             t->botao_escalar()->click();
             continue;
         }
-        if (fluxo_rodada* r = f.rodada()) {
-            acelera(*r, m());
-            tela_resultados* fim = r->tela_fim();
-            if (fim && fim->isVisible() && fim->botao_continuar()->isEnabled()) {
-                ++dias;
-                fim->botao_continuar()->click();
-                continue;
-            }
+        acelera(f, m());
+        tela_resultados* fim = f.tela_fim();
+        if (fim && fim->isVisible() && fim->botao_continuar()->isEnabled()) {
+            ++dias;
+            fim->botao_continuar()->click();
+            continue;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
@@ -219,4 +227,113 @@ TEST_F(fluxo, temporada_inteira_com_dois_tecnicos) {
         EXPECT_EQ(m().times[static_cast<std::size_t>(humano(h))].disputados[tipo_liga], 18);
     std::printf("temporada: %d dias em %.1f s\n", dias, static_cast<double>(relogio.elapsed()) / 1000.0);
     f.aviso_fim()->accept();
+}
+
+// "Sair do jogo" asks first; "Não" stays, "Sim" ends the event loop with every screen closed (the
+// screens that refuse the window system's close on their own let the flow close them).
+TEST_F(fluxo, sair_do_jogo_pelo_menu_pergunta_e_encerra_o_laco) {
+    sp.prepara({7});
+    fluxo_jogo f(sp.s, nullptr);
+    f.comeca_dias(true);
+    ASSERT_NE(f.tela(), nullptr);
+    QAction* sair = f.tela()->acao(QStringLiteral("acao_sair"));
+    ASSERT_NE(sair, nullptr);
+    ASSERT_TRUE(sair->isEnabled());
+
+    sair->trigger();
+    QPointer<QMessageBox> pergunta = f.pergunta_saida();
+    ASSERT_FALSE(pergunta.isNull());
+    EXPECT_EQ(pergunta->text(), QStringLiteral("Deseja sair do jogo?"));
+    botao(pergunta, "nao")->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pergunta.isNull(); }));
+    EXPECT_TRUE(f.tela()->isVisible());
+    EXPECT_FALSE(f.saindo());
+
+    bool respondeu = false;
+    QTimer::singleShot(0, [&] {
+        sair->trigger();
+        ASSERT_NE(f.pergunta_saida(), nullptr);
+        botao(f.pergunta_saida(), "sim")->click();
+        respondeu = true;
+    });
+    // Should the quit be refused, the loop is ended with another code after a while.
+    QTimer guarda;
+    guarda.setSingleShot(true);
+    QObject::connect(&guarda, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    guarda.start(20000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(respondeu);
+    EXPECT_TRUE(f.saindo());
+    ASSERT_NE(f.tela(), nullptr);
+    EXPECT_FALSE(f.tela()->isVisible());
+}
+
+// The live clock stands still while the question is open and goes on after "Não".
+TEST_F(fluxo, fechar_a_tela_do_jogo_para_o_relogio_enquanto_pergunta) {
+    sp.prepara({7});
+    fluxo_jogo f(sp.s, nullptr);
+    f.joga_dia(true);
+    tela_rodada* t = f.tela_jogo();
+    ASSERT_NE(t, nullptr);
+    m().decisor = nullptr;
+    t->define_intervalo(1000);
+    EXPECT_TRUE(t->timer()->isActive());
+    t->close();
+    ASSERT_NE(f.pergunta_saida(), nullptr);
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_FALSE(t->timer()->isActive());
+    botao(f.pergunta_saida(), "nao")->click();
+    EXPECT_TRUE(t->timer()->isActive());
+    EXPECT_TRUE(t->isVisible());
+}
+
+// Coaches sharing the computer: each turn opens with a notice naming the coach and his club; a coach
+// alone gets none.
+TEST_F(fluxo, aviso_de_vez_quando_tecnicos_dividem_o_computador) {
+    sp.prepara({7, 2});
+    fluxo_jogo f(sp.s, nullptr);
+    escalacao_do_computador esc;
+    f.define_abre_escalacao(std::ref(esc));
+    f.comeca_dias(true);
+    for (int h = 0; h < 2; ++h) {
+        QMessageBox* aviso = f.aviso_vez();
+        ASSERT_NE(aviso, nullptr) << h;
+        EXPECT_TRUE(aviso->isVisible());
+        const QString clube = texto_qt(m().times[static_cast<std::size_t>(humano(h))].nome.utf8());
+        const QString tecnico = QStringLiteral("Humano %1").arg(h + 1);
+        EXPECT_TRUE(aviso->text().contains(tecnico)) << aviso->text().toStdString();
+        EXPECT_TRUE(aviso->text().contains(clube.toHtmlEscaped())) << aviso->text().toStdString();
+        if (h == 0) salva_foto(*f.tela(), QStringLiteral("principal_aviso_vez"));
+        aviso->button(QMessageBox::Ok)->click();
+        f.tela()->botao_escalar()->click();
+    }
+
+    sessao_principal so;
+    so.prepara({7});
+    fluxo_jogo sozinho(so.s, nullptr);
+    sozinho.comeca_dias(true);
+    ASSERT_NE(sozinho.tela(), nullptr);
+    EXPECT_EQ(sozinho.aviso_vez(), nullptr);
+}
+
+// F5 opens the tables on the coach's own country and division, whoever else plays.
+TEST_F(fluxo, tabela_abre_no_pais_e_na_divisao_do_tecnico) {
+    sp.prepara({7, 25});
+    const time_& segundo = m().times[static_cast<std::size_t>(humano(1))];
+    ASSERT_GE(segundo.divisao, 2);
+    fluxo_jogo f(sp.s, nullptr);
+    escalacao_do_computador esc;
+    f.define_abre_escalacao(std::ref(esc));
+    f.comeca_dias(true);
+    f.tela()->botao_escalar()->click();
+    ASSERT_EQ(f.tela()->clube(), humano(1));
+    int aberta = 0;
+    f.tela()->define_ao_abrir_classificacao([&](tela_classificacao& t) {
+        ++aberta;
+        EXPECT_EQ(t.paises()->currentText(), texto_qt(nome_pais(segundo.pais)));
+        EXPECT_EQ(t.divisoes()->currentIndex(), segundo.divisao - 1);
+        t.accept();
+    });
+    f.tela()->acao(QStringLiteral("acao_classificacao"))->trigger();
+    EXPECT_EQ(aberta, 1);
 }

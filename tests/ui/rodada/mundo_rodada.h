@@ -5,7 +5,7 @@
 #include "../../setup/ajuda_novo_jogo.h"
 #include "../foto.h"
 #include "match/rodada.h"
-#include "rodada/fluxo_rodada.h"
+#include "fluxo/fluxo_jogo.h"
 #include "setup/recursos_jogo.h"
 #include "setup/sessao.h"
 #include "world/mundo.h"

@@ -339,8 +339,8 @@ TEST_F(rodada, resultados_tabelas_e_continuar) {
 TEST_F(rodada, fluxo_do_dia_pelo_timer) {
     m().estado.opvelocidade = 0;
     m().estado.opintervalo = 0;
-    fluxo_rodada f(s);
-    f.inicia();
+    fluxo_jogo f(s, nullptr);
+    f.joga_dia(true);
     // The person's questions get the computer's answers here.
     m().decisor = nullptr;
     ASSERT_NE(f.tela_jogo(), nullptr);
@@ -349,7 +349,7 @@ TEST_F(rodada, fluxo_do_dia_pelo_timer) {
     const std::int32_t dia = m().estado.dia_atual;
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.tela_fim() != nullptr; }, 20000));
     bool avancou = false;
-    QObject::connect(&f, &fluxo_rodada::dia_encerrado, [&](const avanco_dia_&) { avancou = true; });
+    QObject::connect(f.tela_fim(), &tela_resultados::continuar, [&](const avanco_dia_&) { avancou = true; });
     f.tela_fim()->botao_continuar()->click();
     EXPECT_TRUE(avancou);
     EXPECT_GT(m().estado.dia_atual, dia);
