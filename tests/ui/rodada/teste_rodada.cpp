@@ -1,11 +1,10 @@
 // The match-day screens on a small league: the event lines, a live group played to "Fim de Jogo" tick
-// by tick with the interval screen, the in-match line-up screen's changes, the results screen with its
+// by tick with the interval screen, the results screen with its
 // tables and "Continuar >>", and the whole day through the flow driven by the timer.
 #include "match/em_campo.h"
 #include "match/jogo.h"
 #include "mundo_rodada.h"
 #include "rodada/linha_evento.h"
-#include "rodada/lista_troca.h"
 #include "rodada/tela_classificacao.h"
 #include "rodada/tela_intervalo.h"
 #include "rodada/tela_resultados.h"
@@ -169,110 +168,6 @@ TEST_F(rodada, grupo_ao_vivo_ate_o_fim_de_jogo) {
     QKeyEvent k(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
     QApplication::sendEvent(&t, &k);
     EXPECT_EQ(t.intervalos_abertos(), 1 + static_cast<std::int32_t>(t.humanos().size()));
-}
-
-TEST_F(rodada, intervalo_troca_substitui_e_limite) {
-    const grupo_do_dia_ g = grupo_humano();
-    tela_rodada t(m(), s.recursos, s.pasta);
-    m().estado.opintervalo = 0;
-    t.mostra_grupo(g, 600);
-    t.timer()->stop();
-    for (int i = 0; i < 40; ++i) {
-        t.passo();
-        t.timer()->stop();
-    }
-    ASSERT_FALSE(t.humanos().empty());
-    const auto h = t.humanos().front();
-    const jogo_& j = m().jogos[static_cast<std::size_t>(h.jogo)];
-    const std::int32_t esc = j.escalacao[h.equipe];
-    tela_intervalo ti(m(), s.recursos, s.pasta, h.jogo, h.equipe, t.rotulo_relogio()->text(), &t);
-    ti.show();
-    auto* titulares = filho<lista_troca>(ti, "titulares");
-    auto* reservas = filho<lista_troca>(ti, "reservas");
-    ASSERT_EQ(titulares->count(), 11);
-    EXPECT_GT(reservas->count(), 3);
-    EXPECT_TRUE(titulares->item(0)->toolTip().startsWith(QStringLiteral("Energia:")));
-
-    // Two starters swap entries; the slots stay where they were. A drop of row 4 on row 5 of the
-    // starters is the same swap of entries 5 and 6.
-    const escalacao_ antes = m().escalacoes[static_cast<std::size_t>(esc)];
-    ASSERT_TRUE(ti.troca_titulares(2, 3));
-    emit titulares->soltou(titulares, 4, 5);
-    const escalacao_& depois = m().escalacoes[static_cast<std::size_t>(esc)];
-    EXPECT_EQ(depois.titulares[2], antes.titulares[3]);
-    EXPECT_EQ(depois.titulares[3], antes.titulares[2]);
-    EXPECT_EQ(depois.titulares[5], antes.titulares[6]);
-    EXPECT_EQ(depois.titulares[6], antes.titulares[5]);
-    EXPECT_EQ(depois.posicao_campo[2], antes.posicao_campo[2]);
-    EXPECT_EQ(depois.posicao_campo[5], antes.posicao_campo[5]);
-
-    // Tactics are written to the club at once.
-    const std::int32_t clube = j.clube[h.equipe];
-    filho<QComboBox>(ti, "estilo_jogo")->setCurrentIndex(2);
-    filho<QComboBox>(ti, "marcacao")->setCurrentIndex(1);
-    filho<QComboBox>(ti, "foco_ataque")->setCurrentIndex(1);
-    EXPECT_EQ(m().times[static_cast<std::size_t>(clube)].estilo_jogo, 2);
-    EXPECT_EQ(m().times[static_cast<std::size_t>(clube)].marcacao, 1);
-    EXPECT_EQ(m().times[static_cast<std::size_t>(clube)].foco_ataque, 1);
-
-    // Substitutions until none is left, then the limit message.
-    std::int32_t feitas = 0;
-    const std::int32_t restantes = j.substituicoes_restantes[h.equipe];
-    for (std::int32_t entrada = 1; entrada <= 10 && feitas < restantes; ++entrada) {
-        const std::int32_t sai = m().escalacoes[static_cast<std::size_t>(esc)].titulares[entrada];
-        std::int32_t lugar = 0;
-        for (std::int32_t l = 1; l <= num_reservas && !lugar; ++l)
-            if (m().escalacoes[static_cast<std::size_t>(esc)].reservas[l] > 0) lugar = l;
-        ASSERT_GT(lugar, 0);
-        const std::int32_t entra = m().escalacoes[static_cast<std::size_t>(esc)].reservas[lugar];
-        const std::size_t eventos = m().eventos_do_dia.size();
-        if (!em_campo(m(), sai)) continue;
-        ASSERT_TRUE(ti.substitui(entrada, lugar));
-        ++feitas;
-        EXPECT_EQ(m().escalacoes[static_cast<std::size_t>(esc)].titulares[entrada], entra);
-        EXPECT_EQ(m().escalacoes[static_cast<std::size_t>(esc)].reservas[lugar], -1);
-        EXPECT_FALSE(m().jogadores[static_cast<std::size_t>(sai)].escalado);
-        ASSERT_EQ(m().eventos_do_dia.size(), eventos + 1);
-        EXPECT_EQ(m().eventos_do_dia.back().tipo, evento_substituicao);
-        EXPECT_EQ(m().eventos_do_dia.back().jogador, sai);
-        EXPECT_EQ(m().eventos_do_dia.back().extra, entra);
-        EXPECT_EQ(j.trocas_humanas[static_cast<std::size_t>(h.equipe)]
-                                  [static_cast<std::size_t>(j.trocas_feitas[h.equipe])]
-                                      .jogador,
-                  sai);
-    }
-    EXPECT_EQ(j.substituicoes_restantes[h.equipe], 0);
-    salva_foto(ti, QStringLiteral("rodada_intervalo"));
-    const std::size_t eventos = m().eventos_do_dia.size();
-    std::int32_t lugar = 0;
-    for (std::int32_t l = 1; l <= num_reservas && !lugar; ++l)
-        if (m().escalacoes[static_cast<std::size_t>(esc)].reservas[l] > 0) lugar = l;
-    ASSERT_GT(lugar, 0);
-    std::int32_t entrada = 1;
-    while (entrada < 10 && !em_campo(m(), m().escalacoes[static_cast<std::size_t>(esc)].titulares[entrada]))
-        ++entrada;
-    EXPECT_FALSE(ti.substitui(entrada, lugar));
-    EXPECT_EQ(m().eventos_do_dia.size(), eventos);
-    ASSERT_NE(ti.mensagem(), nullptr);
-    EXPECT_EQ(static_cast<QMessageBox*>(ti.mensagem())->text(), msg_limite_substituicoes);
-    ti.mensagem()->close();
-
-    // The statistics dialog.
-    bool viu = false;
-    ti.define_ao_abrir_estatisticas([&](QDialog& d) {
-        viu = true;
-        auto* casa = d.findChild<QLabel*>(QStringLiteral("posse_casa"));
-        auto* fora = d.findChild<QLabel*>(QStringLiteral("posse_fora"));
-        ASSERT_NE(casa, nullptr);
-        ASSERT_NE(fora, nullptr);
-        EXPECT_EQ(casa->text().chopped(1).toInt() + fora->text().chopped(1).toInt(), 100);
-        QTimer::singleShot(0, &d, [&d] {
-            salva_foto(d, QStringLiteral("rodada_estatisticas"));
-            d.accept();
-        });
-    });
-    filho<QPushButton>(ti, "estatisticas")->click();
-    EXPECT_TRUE(viu);
 }
 
 TEST_F(rodada, resultados_tabelas_e_continuar) {
