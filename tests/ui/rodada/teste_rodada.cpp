@@ -1,6 +1,7 @@
 // The match-day screens on a small league: the event lines, a live group played to "Fim de Jogo" tick
-// by tick with the interval screen, the results screen with its
-// tables and "Continuar >>", and the whole day through the flow driven by the timer.
+// by tick with the interval screen, the rows that gather the half's events and show the crowd, the
+// keys and buttons that open each human side's line-up screen, the results screen with its tables and
+// "Continuar >>", and the whole day through the flow driven by the timer.
 #include "match/em_campo.h"
 #include "match/jogo.h"
 #include "mundo_rodada.h"
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace rodada_teste;
 
@@ -168,6 +170,159 @@ TEST_F(rodada, grupo_ao_vivo_ate_o_fim_de_jogo) {
     QKeyEvent k(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
     QApplication::sendEvent(&t, &k);
     EXPECT_EQ(t.intervalos_abertos(), 1 + static_cast<std::int32_t>(t.humanos().size()));
+}
+
+// Each row appends the half's events one after the other, so every scorer stays on it; the hint keeps
+// the whole match after the interval clears the line. The row shows the paying crowd.
+TEST_F(rodada, linha_acumula_os_lances_e_mostra_o_publico) {
+    const grupo_do_dia_ g = grupo_humano();
+    m().estado.opintervalo = 0;
+    tela_rodada t(m(), s.recursos, s.pasta);
+    const std::int32_t n = t.mostra_grupo(g, 600);
+    t.timer()->stop();
+    ASSERT_GT(n, 0);
+    const QRegularExpression agrupado(QStringLiteral("^\\| \\d{1,3}( \\d{3})*$"));
+    bool milhar = false;
+    for (std::int32_t j = 1; j <= n; ++j) {
+        const QString texto = t.publico(j)->text();
+        EXPECT_TRUE(agrupado.match(texto).hasMatch()) << texto.toStdString();
+        EXPECT_EQ(texto.mid(2).remove(QLatin1Char(' ')).toInt(),
+                  m().jogos[static_cast<std::size_t>(j)].publico);
+        milhar = milhar || m().jogos[static_cast<std::size_t>(j)].publico >= 1000;
+    }
+    EXPECT_TRUE(milhar);
+
+    while (t.relogio().passo < passo_intervalo - 1) {
+        t.passo();
+        t.timer()->stop();
+    }
+    t.resize(1366, 768);
+    salva_foto(t, QStringLiteral("rodada_primeiro_tempo"));
+    // Every event of the half is on its row, in order; the hint names them all.
+    std::vector<std::vector<const evento_*>> por_jogo(static_cast<std::size_t>(n) + 1);
+    for (const evento_& e : m().eventos_do_dia)
+        if (e.jogo >= 1 && e.jogo <= n) por_jogo[static_cast<std::size_t>(e.jogo)].push_back(&e);
+    std::int32_t com_dois_gols = 0;
+    for (std::int32_t j = 1; j <= n; ++j) {
+        const QString linha = t.linha(j)->texto();
+        const QString dica = t.linha(j)->toolTip();
+        qsizetype desde = 0;
+        std::int32_t gols = 0;
+        for (const evento_* e : por_jogo[static_cast<std::size_t>(j)]) {
+            const bool casa = e->clube == m().jogos[static_cast<std::size_t>(j)].clube[time_casa];
+            const qsizetype onde = linha.indexOf(linha_evento(m(), *e, casa), desde);
+            EXPECT_GE(onde, desde) << j;
+            desde = std::max(desde, onde + 1);
+            EXPECT_TRUE(dica.contains(texto_evento(m(), *e))) << j;
+            gols += e->tipo == evento_gol || e->tipo == evento_gol_contra || e->tipo == evento_gol_falta ||
+                    e->tipo == evento_gol_penalti;
+        }
+        com_dois_gols += gols >= 2;
+    }
+    EXPECT_GT(com_dois_gols, 0);
+
+    // The interval clears the lines and icons; the hints keep the first half.
+    t.passo();
+    t.timer()->stop();
+    ASSERT_EQ(t.relogio().passo, passo_intervalo);
+    for (std::int32_t j = 1; j <= n; ++j) {
+        EXPECT_TRUE(t.linha(j)->texto().isEmpty()) << j;
+        for (const evento_* e : por_jogo[static_cast<std::size_t>(j)])
+            EXPECT_TRUE(t.linha(j)->toolTip().contains(texto_evento(m(), *e))) << j;
+    }
+}
+
+// Enter works before the clock's first tick: the first human side's screen opens and the clock runs on.
+TEST_F(rodada, enter_antes_do_primeiro_passo) {
+    const grupo_do_dia_ g = grupo_humano();
+    tela_rodada t(m(), s.recursos, s.pasta);
+    std::vector<std::pair<std::int32_t, std::int32_t>> abertos;
+    t.define_ao_abrir_intervalo([&abertos](tela_intervalo& ti) {
+        abertos.emplace_back(ti.jogo(), ti.equipe());
+        QTimer::singleShot(0, &ti, [&ti] { ti.findChild<QPushButton*>(QStringLiteral("voltar"))->click(); });
+    });
+    t.mostra_grupo(g, 600);
+    ASSERT_EQ(t.relogio().passo, 0);
+    ASSERT_FALSE(t.humanos().empty());
+    for (int tecla : {Qt::Key_Return, Qt::Key_Space}) {
+        QKeyEvent k(QEvent::KeyPress, tecla, Qt::NoModifier);
+        QApplication::sendEvent(&t, &k);
+    }
+    ASSERT_EQ(abertos.size(), 2u);
+    for (const auto& a : abertos) {
+        EXPECT_EQ(a.first, t.humanos().front().jogo);
+        EXPECT_EQ(a.second, t.humanos().front().equipe);
+    }
+    EXPECT_EQ(t.relogio().passo, 0);
+    EXPECT_TRUE(t.timer()->isActive());
+    t.timer()->stop();
+}
+
+// A match between two human clubs: each side has its own button and screen; Enter opens the first side,
+// and the interval opens both in turn.
+TEST_F(rodada, dois_humanos_cada_um_com_sua_escalacao) {
+    const grupo_do_dia_ g = grupo_humano();
+    std::int32_t visitante = -1;
+    for (std::int32_t p : g.partidas) {
+        const partida_& f = m().partidas[static_cast<std::size_t>(p)];
+        if (f.mandante == 0) visitante = f.visitante;
+        if (f.visitante == 0) visitante = f.mandante;
+    }
+    ASSERT_GE(visitante, 0);
+    m().times[static_cast<std::size_t>(visitante)].humano = 1;
+    tela_rodada t(m(), s.recursos, s.pasta);
+    std::vector<std::pair<std::int32_t, std::int32_t>> abertos;
+    std::vector<std::int32_t> clubes;
+    t.define_ao_abrir_intervalo([&](tela_intervalo& ti) {
+        abertos.emplace_back(ti.jogo(), ti.equipe());
+        clubes.push_back(ti.lugares().clube);
+        QTimer::singleShot(0, &ti, [&ti] { ti.findChild<QPushButton*>(QStringLiteral("voltar"))->click(); });
+    });
+    const std::int32_t n = t.mostra_grupo(g, 600);
+    t.timer()->stop();
+    ASSERT_EQ(t.humanos().size(), 2u);
+    const std::int32_t jogo = t.humanos()[0].jogo;
+    EXPECT_EQ(t.humanos()[1].jogo, jogo);
+    const jogo_& j = m().jogos[static_cast<std::size_t>(jogo)];
+    for (std::int32_t i = 1; i <= n; ++i)
+        for (std::int32_t lado : {time_casa, time_fora}) {
+            QPushButton* b = t.botao_escalar(i, lado);
+            EXPECT_EQ(b != nullptr, i == jogo) << i;
+            if (b) {
+                EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
+            }
+        }
+    t.resize(1366, 768);
+    t.show();
+    salva_foto(t, QStringLiteral("rodada_dois_humanos"));
+
+    for (int i = 0; i < 10; ++i) {
+        t.passo();
+        t.timer()->stop();
+    }
+    t.botao_escalar(jogo, time_fora)->click();
+    t.timer()->stop();
+    t.botao_escalar(jogo, time_casa)->click();
+    t.timer()->stop();
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&t, &k);
+    t.timer()->stop();
+    const std::vector<std::pair<std::int32_t, std::int32_t>> esperado{
+        {jogo, time_fora}, {jogo, time_casa}, {jogo, t.humanos()[0].equipe}};
+    EXPECT_EQ(abertos, esperado);
+    EXPECT_EQ(clubes[0], j.clube[time_fora]);
+    EXPECT_EQ(clubes[1], j.clube[time_casa]);
+
+    abertos.clear();
+    m().estado.opintervalo = 1;
+    while (t.relogio().passo < passo_intervalo) {
+        t.passo();
+        t.timer()->stop();
+    }
+    ASSERT_GE(abertos.size(), 2u);
+    // Red cards may have opened a side's screen during the steps; the interval opens both, in order.
+    const std::vector<std::pair<std::int32_t, std::int32_t>> intervalo(abertos.end() - 2, abertos.end());
+    EXPECT_EQ(intervalo, (std::vector<std::pair<std::int32_t, std::int32_t>>{{jogo, 1}, {jogo, 2}}));
 }
 
 TEST_F(rodada, resultados_tabelas_e_continuar) {
