@@ -337,6 +337,10 @@ void tela_rodada::passo() {
         tempo_->setText(QStringLiteral("Fim de jogo"));
         medidor_->setValue(45);
         terminado_ = true;
+        // The line-up screens open only while the group is played.
+        for (const linha_jogo& lj : linhas_)
+            for (QPushButton* b : lj.escalar)
+                if (b) b->setEnabled(false);
         emit grupo_terminado();
         return;
     }

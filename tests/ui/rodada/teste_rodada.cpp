@@ -323,6 +323,15 @@ TEST_F(rodada, dois_humanos_cada_um_com_sua_escalacao) {
     // Red cards may have opened a side's screen during the steps; the interval opens both, in order.
     const std::vector<std::pair<std::int32_t, std::int32_t>> intervalo(abertos.end() - 2, abertos.end());
     EXPECT_EQ(intervalo, (std::vector<std::pair<std::int32_t, std::int32_t>>{{jogo, 1}, {jogo, 2}}));
+
+    // Once the group is over the buttons no longer open anything.
+    m().estado.opintervalo = 0;
+    while (!t.terminado()) {
+        t.passo();
+        t.timer()->stop();
+    }
+    EXPECT_FALSE(t.botao_escalar(jogo, time_casa)->isEnabled());
+    EXPECT_FALSE(t.botao_escalar(jogo, time_fora)->isEnabled());
 }
 
 TEST_F(rodada, resultados_tabelas_e_continuar) {
