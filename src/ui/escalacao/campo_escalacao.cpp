@@ -147,9 +147,26 @@ QRect campo_escalacao::retangulo_lugar(std::int32_t lugar) const {
 }
 
 std::int32_t campo_escalacao::lugar_no_ponto(QPoint ponto) const {
-    for (std::int32_t l = num_lugares; l >= 1; --l)
+    for (std::int32_t l = num_lugares; l >= 1; --l) {
+        if (so_ocupados_ && !jogador_existe(m_, e_.lugares[static_cast<std::size_t>(l)].jogador)) continue;
         if (retangulo_lugar(l).contains(ponto)) return l;
+    }
     return 0;
+}
+
+void campo_escalacao::define_so_ocupados(bool ligado) {
+    so_ocupados_ = ligado;
+    update();
+}
+
+void campo_escalacao::define_dica(std::function<QString(std::int32_t lugar)> dica) {
+    dica_ = std::move(dica);
+}
+
+QString campo_escalacao::dica(std::int32_t lugar) const {
+    if (tipo_lugar(lugar) == 0) return {};
+    if (dica_) return dica_(lugar);
+    return texto_qt(dica_improvisado(m_, e_, lugar));
 }
 
 QString campo_escalacao::linha_nome(std::int32_t lugar) const {
@@ -213,7 +230,7 @@ void campo_escalacao::pinta_gramado(QPainter& p) const {
     }
     // The faint drop squares of the free slots guide a shirt moved by hand.
     p.setPen(QPen(QColor(255, 255, 255, 40), 1, Qt::DashLine));
-    for (std::int32_t s = 1; s <= num_slots; ++s) {
+    for (std::int32_t s = 1; s <= num_slots && !so_ocupados_; ++s) {
         bool ocupado = false;
         for (std::int32_t l = 1; l <= num_lugares_campo; ++l)
             ocupado = ocupado || e_.lugares[static_cast<std::size_t>(l)].slot == s;
@@ -239,6 +256,7 @@ void campo_escalacao::pinta_camisa(QPainter& p, std::int32_t lugar) const {
     if (r.isEmpty()) return;
     const lugar_& l = e_.lugares[static_cast<std::size_t>(lugar)];
     const bool vazia = !jogador_existe(m_, l.jogador);
+    if (vazia && so_ocupados_) return;
     const QPixmap img = imagem_camisa(vazia);
     const QPoint c = r.center();
     p.drawPixmap(c.x() - img.width() / 2, c.y() - img.height() / 2 - 4, img);
@@ -332,12 +350,11 @@ void campo_escalacao::dropEvent(QDropEvent* e) {
 bool campo_escalacao::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip) {
         auto* ajuda = static_cast<QHelpEvent*>(e);
-        const std::int32_t l = lugar_no_ponto(ajuda->pos());
-        const std::string dica = l > 0 ? dica_improvisado(m_, e_, l) : std::string();
-        if (dica.empty())
+        const QString texto = dica(lugar_no_ponto(ajuda->pos()));
+        if (texto.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(ajuda->globalPos(), texto_qt(dica), this);
+            QToolTip::showText(ajuda->globalPos(), texto, this);
         return true;
     }
     return QWidget::event(e);

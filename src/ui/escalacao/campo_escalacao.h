@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 struct Mundo;
 
@@ -46,6 +47,14 @@ class campo_escalacao : public QWidget {
 
     QSize sizeHint() const override;
 
+    // The pitch of a match being played: only places holding a player are drawn and picked (a player
+    // sent off leaves no shirt behind, a bench player who came on leaves the bench), and the guides of
+    // the free slots are not drawn, since shirts are not moved there.
+    void define_so_ocupados(bool ligado);
+    // The hint of a shirt; without one, the hint of an improvised player.
+    void define_dica(std::function<QString(std::int32_t lugar)> dica);
+    QString dica(std::int32_t lugar) const;
+
   signals:
     // Player p's squad row dropped on place 1..18 (0: on no shirt).
     void linha_solta(std::int32_t jogador, std::int32_t lugar);
@@ -74,6 +83,8 @@ class campo_escalacao : public QWidget {
     QColor cor1_{Qt::white}, cor2_{Qt::darkGray};
     QPoint inicio_arrasto_;
     std::int32_t lugar_arrastado_ = 0;
+    bool so_ocupados_ = false;
+    std::function<QString(std::int32_t)> dica_;
 };
 
 // A shirt drawn in two colours (body, sleeves and collar), `lado` pixels square.

@@ -1,12 +1,14 @@
 #include "rodada/tela_intervalo.h"
 
+#include "database/imagens_clube.h"
+#include "escalacao/campo_escalacao.h"
 #include "match/calcula_forca.h"
 #include "match/em_campo.h"
 #include "match/partida.h"
 #include "match/rodada.h"
 #include "match/substituicoes.h"
 #include "rodada/linha_evento.h"
-#include "rodada/lista_troca.h"
+#include "widgets/cor_texto.h"
 #include "widgets/rotulo_html.h"
 #include "world/formatacao.h"
 #include "world/indice.h"
@@ -35,23 +37,6 @@ QString nome_tecnico(const Mundo& m, std::int32_t clube) {
     const std::int32_t t = m.times[static_cast<std::size_t>(clube)].tecnico;
     if (!indice_valido(m.tecnicos, t)) return {};
     return texto_qt(m.tecnicos[static_cast<std::size_t>(t)].nome.utf8());
-}
-
-QString texto_jogador(const Mundo& m, std::int32_t p, const QString& lugar) {
-    const jogador_& j = m.jogadores[static_cast<std::size_t>(p)];
-    QString t = lugar + QStringLiteral("  ");
-    if (j.numero > 0) t += QStringLiteral("%1 - ").arg(j.numero);
-    t += texto_qt(j.nome.utf8());
-    t += QStringLiteral("  (%1%)").arg(j.energia);
-    return t;
-}
-
-QString dica_jogador(const Mundo& m, std::int32_t p) {
-    const jogador_& j = m.jogadores[static_cast<std::size_t>(p)];
-    QString dica = QStringLiteral("Energia:%1% Força:%2 ").arg(j.energia).arg(j.forca);
-    dica += texto_qt(texto_habilidades(j.habilidade1, j.habilidade2).texto);
-    dica += j.lado == lado_esquerdo ? QStringLiteral(" Lado:E") : QStringLiteral(" Lado:D");
-    return dica;
 }
 
 QComboBox* caixa(QWidget* pai, const char* nome, const QStringList& itens, std::int32_t valor) {
@@ -93,22 +78,57 @@ tela_intervalo::tela_intervalo(Mundo& m, const recursos_jogo& recursos, std::fil
     : janela_partida(recursos, pai), m_(m), recursos_tela_(recursos), pasta_(std::move(pasta)),
       numero_jogo_(jogo), equipe_(equipe), indice_escalacao_(-1) {
     setObjectName(QStringLiteral("tela_intervalo"));
-    setWindowTitle(QStringLiteral("Escalação"));
     const bool valido = jogo >= 1 && static_cast<std::size_t>(jogo) < m.jogos.size() &&
                         (equipe == time_casa || equipe == time_fora);
     if (!valido) numero_jogo_ = -1;
     const jogo_ vazio;
     const jogo_& j = valido ? m.jogos[static_cast<std::size_t>(jogo)] : vazio;
     if (valido) indice_escalacao_ = j.escalacao[equipe];
+    const std::int32_t clube = valido ? j.clube[equipe] : -1;
+    vista_.clube = clube;
+    setWindowTitle(QStringLiteral("Escalação - ") + nome_clube_qt(m, clube));
 
-    // Header: crests, names, score, clock.
+    // Left: the human side on the line-up screen's pitch, under its name and formation.
+    campo_ = new campo_escalacao(m, vista_, this);
+    campo_->setObjectName(QStringLiteral("campo"));
+    campo_->define_so_ocupados(true);
+    campo_->define_dica([this](std::int32_t lugar) {
+        const std::int32_t p = vista_.lugares[static_cast<std::size_t>(lugar)].jogador;
+        if (!jogador_existe(m_, p)) return QString();
+        QString dica = dica_jogador(m_, p);
+        const std::string improviso = dica_improvisado(m_, vista_, lugar);
+        if (!improviso.empty()) dica += QLatin1Char('\n') + texto_qt(improviso);
+        return dica;
+    });
+    connect(campo_, &campo_escalacao::camisa_solta, this, &tela_intervalo::camisa_solta);
+    connect(campo_, &campo_escalacao::camisa_no_campo, this,
+            [this] { aviso_->setText(QString::fromUtf8(aviso_solte_sobre_camisa)); });
+    mostra_camisa(clube);
+    auto* nome_lado = new QLabel(nome_clube_qt(m, clube), this);
+    nome_lado->setObjectName(QStringLiteral("clube_escalado"));
+    nome_lado->setStyleSheet(QStringLiteral("color: #F2F2E6; font-size: 13pt; font-weight: bold;"));
+    formacao_ = new QLabel(this);
+    formacao_->setObjectName(QStringLiteral("formacao"));
+    formacao_->setStyleSheet(QStringLiteral("color: #FFE36B; font-size: 13pt; font-weight: bold;"));
+    auto* topo_campo = new QHBoxLayout;
+    topo_campo->addWidget(nome_lado);
+    topo_campo->addStretch(1);
+    topo_campo->addWidget(formacao_);
+    auto* coluna_campo = new QVBoxLayout;
+    coluna_campo->setSpacing(2);
+    coluna_campo->addLayout(topo_campo);
+    coluna_campo->addWidget(campo_);
+
+    // Right, the header: crests, names, score, clock, coaches.
     auto* cabecalho = new QGridLayout;
+    cabecalho->setVerticalSpacing(2);
     for (std::int32_t t : {time_casa, time_fora}) {
         auto* escudo = new QLabel(this);
-        escudo->setPixmap(escudo_partida(m, j.clube[t], pasta_, 56));
+        escudo->setPixmap(escudo_partida(m, j.clube[t], pasta_, 48));
         auto* nome = new QLabel(nome_clube_qt(m, j.clube[t]), this);
         nome->setObjectName(QStringLiteral("nome_clube"));
         nome->setAlignment(Qt::AlignCenter);
+        nome->setWordWrap(true);
         auto* tec = new QLabel(QStringLiteral("Tec: ") + nome_tecnico(m, j.clube[t]), this);
         tec->setObjectName(t == time_casa ? QStringLiteral("tecnico_casa") : QStringLiteral("tecnico_fora"));
         tec->setAlignment(Qt::AlignCenter);
@@ -120,6 +140,7 @@ tela_intervalo::tela_intervalo(Mundo& m, const recursos_jogo& recursos, std::fil
     placar_ = new QLabel(this);
     placar_->setObjectName(QStringLiteral("placar"));
     placar_->setAlignment(Qt::AlignCenter);
+    placar_->setStyleSheet(QStringLiteral("color: white; font-size: 20pt; font-weight: bold;"));
     auto* relogio_r = new QLabel(relogio, this);
     relogio_r->setObjectName(QStringLiteral("relogio"));
     relogio_r->setAlignment(Qt::AlignCenter);
@@ -128,6 +149,7 @@ tela_intervalo::tela_intervalo(Mundo& m, const recursos_jogo& recursos, std::fil
     cabecalho->addWidget(relogio_r, 1, 1);
     cabecalho->setColumnStretch(0, 1);
     cabecalho->setColumnStretch(2, 1);
+    cabecalho->setColumnMinimumWidth(1, 110);
 
     // Venue, crowd and income.
     auto* local = new QLabel(QStringLiteral("Estádio: ") + texto_qt(j.local), this);
@@ -136,20 +158,19 @@ tela_intervalo::tela_intervalo(Mundo& m, const recursos_jogo& recursos, std::fil
         QStringLiteral("Público: %1").arg(QString::fromStdString(agrupa_digitos(j.publico))), this);
     publico->setObjectName(QStringLiteral("pagantes"));
     const std::int32_t tipo = m.estado.tipo_dia;
-    if (tipo < 7 && tipo != 5)
-        publico->setToolTip(QStringLiteral("(G:%L1 A:%L2 Cd:%L3 Cm:%L4)")
-                                .arg(j.publico_setor[0])
-                                .arg(j.publico_setor[1])
-                                .arg(j.publico_setor[2])
-                                .arg(j.publico_setor[3]));
+    if (tipo < 7 && tipo != 5) {
+        const auto setor = [&j](std::size_t s) {
+            return QString::fromStdString(agrupa_digitos(j.publico_setor[s]));
+        };
+        publico->setToolTip(
+            QStringLiteral("(G:%1 A:%2 Cd:%3 Cm:%4)").arg(setor(0), setor(1), setor(2), setor(3)));
+    }
     auto* renda =
         new QLabel(QStringLiteral("Renda: $%1").arg(QString::fromStdString(agrupa_digitos(j.renda))), this);
     renda->setObjectName(QStringLiteral("renda"));
     auto* info = new QHBoxLayout;
-    info->addWidget(local);
-    info->addStretch(1);
     info->addWidget(publico);
-    info->addSpacing(18);
+    info->addStretch(1);
     info->addWidget(renda);
 
     // Events of the match.
@@ -159,29 +180,11 @@ tela_intervalo::tela_intervalo(Mundo& m, const recursos_jogo& recursos, std::fil
     auto* rolagem = new QScrollArea(this);
     rolagem->setWidget(eventos_);
     rolagem->setWidgetResizable(true);
-    rolagem->setMinimumWidth(300);
+    rolagem->setMinimumHeight(120);
     rolagem->setStyleSheet(
         QStringLiteral("QScrollArea { background: rgba(19, 47, 24, 215); border: 1px solid "
                        "#6FA860; } QScrollArea > QWidget > QWidget { background: transparent; }"));
 
-    // The human side's players.
-    titulares_ = new lista_troca(this);
-    titulares_->setObjectName(QStringLiteral("titulares"));
-    reservas_ = new lista_troca(this);
-    reservas_->setObjectName(QStringLiteral("reservas"));
-    for (lista_troca* l : {titulares_, reservas_}) {
-        connect(l, &lista_troca::soltou, this,
-                [this, l](lista_troca* origem, int lo, int ld) { soltou(origem, lo, l, ld); });
-        l->setStyleSheet(
-            QStringLiteral("QListWidget { background: #F4F7EE; color: #10240E; border: 1px solid "
-                           "#6FA860; } QListWidget::item:selected { background: #2D5B24; color: "
-                           "white; }"));
-    }
-    titulares_->setMinimumHeight(11 * 22);
-    restantes_ = new QLabel(this);
-    restantes_->setObjectName(QStringLiteral("substituicoes_restantes"));
-
-    const std::int32_t clube = valido ? j.clube[equipe] : -1;
     const time_ sem_time;
     const time_& t = indice_valido(m.times, clube) ? m.times[static_cast<std::size_t>(clube)] : sem_time;
     estilo_ = caixa(this, "estilo_jogo",
@@ -210,53 +213,94 @@ tela_intervalo::tela_intervalo(Mundo& m, const recursos_jogo& recursos, std::fil
     taticas->addWidget(marcacao_, 1, 1);
     taticas->addWidget(new QLabel(QStringLiteral("Concentrar Ataques"), this), 2, 0);
     taticas->addWidget(foco_, 2, 1);
+    taticas->setColumnStretch(1, 1);
+
+    restantes_ = new QLabel(this);
+    restantes_->setObjectName(QStringLiteral("substituicoes_restantes"));
+    restantes_->setStyleSheet(QStringLiteral("color: #F2F2E6; font-weight: bold;"));
+    auto* ajuda = new QLabel(QString::fromUtf8(ajuda_campo), this);
+    ajuda->setProperty("nota", true);
+    ajuda->setWordWrap(true);
+    aviso_ = new QLabel(this);
+    aviso_->setObjectName(QStringLiteral("aviso"));
+    aviso_->setStyleSheet(QStringLiteral("color: #FFB0A0; font-weight: bold;"));
+    aviso_->setWordWrap(true);
 
     auto* estat = new QPushButton(QStringLiteral("Estatísticas"), this);
     estat->setObjectName(QStringLiteral("estatisticas"));
     connect(estat, &QPushButton::clicked, this, &tela_intervalo::mostra_estatisticas);
     auto* voltar = new QPushButton(QStringLiteral("Voltar ao jogo >>"), this);
     voltar->setObjectName(QStringLiteral("voltar"));
+    voltar->setMinimumSize(150, 30);
     connect(voltar, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* rot_tit = new QLabel(QStringLiteral("Titulares (arraste para trocar ou substituir)"), this);
-    rot_tit->setObjectName(QStringLiteral("rotulo_lista"));
-    auto* rot_res = new QLabel(QStringLiteral("Reservas"), this);
-    rot_res->setObjectName(QStringLiteral("rotulo_lista"));
-    auto* rot_ev = new QLabel(QStringLiteral("Lances da partida"), this);
-    rot_ev->setObjectName(QStringLiteral("rotulo_lista"));
-
-    auto* coluna_time = new QVBoxLayout;
-    coluna_time->addWidget(rot_tit);
-    coluna_time->addWidget(titulares_, 3);
-    coluna_time->addWidget(rot_res);
-    coluna_time->addWidget(reservas_, 2);
-    coluna_time->addWidget(restantes_);
-    auto* coluna_jogo = new QVBoxLayout;
-    coluna_jogo->addWidget(rot_ev);
-    coluna_jogo->addWidget(rolagem, 1);
-    coluna_jogo->addLayout(taticas);
-    auto* meio = new QHBoxLayout;
-    meio->addLayout(coluna_time, 1);
-    meio->addSpacing(12);
-    meio->addLayout(coluna_jogo, 1);
-
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(estat);
     botoes->addStretch(1);
     botoes->addWidget(voltar);
 
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(16, 12, 16, 12);
-    l->addLayout(cabecalho);
-    l->addLayout(info);
-    l->addLayout(meio, 1);
-    l->addLayout(botoes);
-    resize(820, 640);
+    auto* rot_ev = new QLabel(QStringLiteral("Lances da partida"), this);
+    rot_ev->setObjectName(QStringLiteral("rotulo_lista"));
+    auto* coluna_jogo = new QVBoxLayout;
+    coluna_jogo->addLayout(cabecalho);
+    coluna_jogo->addWidget(local);
+    coluna_jogo->addLayout(info);
+    coluna_jogo->addSpacing(4);
+    coluna_jogo->addWidget(rot_ev);
+    coluna_jogo->addWidget(rolagem, 1);
+    coluna_jogo->addLayout(taticas);
+    coluna_jogo->addSpacing(4);
+    coluna_jogo->addWidget(restantes_);
+    coluna_jogo->addWidget(ajuda);
+    coluna_jogo->addWidget(aviso_);
+    coluna_jogo->addLayout(botoes);
+
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(12, 8, 12, 10);
+    l->setSpacing(16);
+    l->addLayout(coluna_campo);
+    l->addLayout(coluna_jogo, 1);
+    resize(1090, 700);
     voltar->setDefault(true);
 
     atualiza_placar();
-    preenche_listas();
+    atualiza_campo();
     preenche_eventos();
+}
+
+std::int32_t tela_intervalo::lugar_da_entrada(std::int32_t entrada) {
+    if (entrada == num_titulares) return 1;
+    return entrada >= 1 && entrada < num_titulares ? entrada + 1 : 0;
+}
+
+std::int32_t tela_intervalo::entrada_do_lugar(std::int32_t lugar) {
+    if (lugar == 1) return num_titulares;
+    return tipo_lugar(lugar) == 1 ? lugar - 1 : 0;
+}
+
+std::int32_t tela_intervalo::reserva_do_lugar(std::int32_t lugar) {
+    return tipo_lugar(lugar) == 2 ? lugar - num_lugares_campo : 0;
+}
+
+QString tela_intervalo::dica_jogador(Mundo& m, std::int32_t p) {
+    if (!jogador_existe(m, p)) return {};
+    jogador_& j = m.jogadores[static_cast<std::size_t>(p)];
+    QString dica = QStringLiteral("Energia:%1% Força:%2").arg(j.energia).arg(j.forca);
+    dica += texto_qt(texto_habilidades(j).texto);
+    dica += j.lado == lado_esquerdo ? QStringLiteral(" Lado:E") : QStringLiteral(" Lado:D");
+    return dica;
+}
+
+QString tela_intervalo::aviso() const {
+    return aviso_->text();
+}
+
+void tela_intervalo::mostra_camisa(std::int32_t clube) {
+    if (!indice_valido(m_.times, clube)) return;
+    const time_& t = m_.times[static_cast<std::size_t>(clube)];
+    QPixmap img;
+    if (tem_camisa_clube(m_, clube, t.camisa, pasta_))
+        img = QPixmap(QString::fromStdString(camisa_clube(m_, clube, t.camisa, pasta_).string()));
+    campo_->define_camisa(img, cor_de_registro(t.cor1), cor_de_registro(t.cor2));
 }
 
 void tela_intervalo::keyPressEvent(QKeyEvent* e) {
@@ -273,37 +317,23 @@ void tela_intervalo::atualiza_placar() {
         QStringLiteral("Substituições restantes: %1").arg(std::max(0, j.substituicoes_restantes[equipe_])));
 }
 
-void tela_intervalo::preenche_listas() {
-    titulares_->clear();
-    reservas_->clear();
-    const escalacao_* e = escalacao_em(m_, indice_escalacao_);
-    if (!e) return;
-    for (std::int32_t i = 1; i <= num_titulares; ++i) {
-        const std::int32_t p = e->titulares[i];
-        auto* item = new QListWidgetItem(titulares_);
-        item->setData(Qt::UserRole, i);
-        if (!jogador_existe(m_, p)) {
-            item->setText(QStringLiteral("—"));
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsDropEnabled);
-            continue;
+void tela_intervalo::atualiza_campo() {
+    for (lugar_& l : vista_.lugares)
+        l = {};
+    if (const escalacao_* e = escalacao_em(m_, indice_escalacao_)) {
+        for (std::int32_t i = 1; i <= num_titulares; ++i) {
+            // A player sent off, or injured with nobody to come on, has left the pitch: his place stays
+            // empty and out of the formation.
+            if (!em_campo(m_, e->titulares[i])) continue;
+            vista_.lugares[static_cast<std::size_t>(lugar_da_entrada(i))] = {e->posicao_campo[i],
+                                                                             e->titulares[i]};
         }
-        const jogador_& j = m_.jogadores[static_cast<std::size_t>(p)];
-        item->setText(texto_jogador(m_, p, texto_qt(letra_posicao(j.posicao))));
-        item->setToolTip(dica_jogador(m_, p));
-        if (!j.escalado) {
-            // Sent off or injured without a replacement: he no longer plays and cannot be moved.
-            item->setForeground(QColor(0xA0, 0x20, 0x20));
-            item->setFlags(Qt::ItemIsEnabled);
-        }
+        for (std::int32_t i = 1; i <= num_reservas; ++i)
+            if (jogador_existe(m_, e->reservas[i]))
+                vista_.lugares[static_cast<std::size_t>(num_lugares_campo + i)].jogador = e->reservas[i];
     }
-    for (std::int32_t i = 1; i <= num_reservas; ++i) {
-        const std::int32_t p = e->reservas[i];
-        if (!jogador_existe(m_, p)) continue;
-        const jogador_& j = m_.jogadores[static_cast<std::size_t>(p)];
-        auto* item = new QListWidgetItem(texto_jogador(m_, p, texto_qt(letra_posicao(j.posicao))), reservas_);
-        item->setData(Qt::UserRole, i);
-        item->setToolTip(dica_jogador(m_, p));
-    }
+    formacao_->setText(texto_qt(texto_formacao(vista_)));
+    campo_->update();
 }
 
 void tela_intervalo::preenche_eventos() {
@@ -322,19 +352,19 @@ void tela_intervalo::preenche_eventos() {
     eventos_->define_texto(html);
 }
 
-void tela_intervalo::soltou(lista_troca* origem, int linha_origem, lista_troca* destino, int linha_destino) {
-    const auto lugar = [](lista_troca* l, int linha) {
-        QListWidgetItem* it = l->item(linha);
-        return it ? it->data(Qt::UserRole).toInt() : 0;
-    };
-    const int a = lugar(origem, linha_origem), b = lugar(destino, linha_destino);
-    if (a <= 0 || b <= 0) return;
-    if (origem == titulares_ && destino == titulares_)
-        troca_titulares(a, b);
-    else if (origem == titulares_ && destino == reservas_)
-        substitui(a, b);
-    else if (origem == reservas_ && destino == titulares_)
-        substitui(b, a);
+void tela_intervalo::camisa_solta(std::int32_t origem, std::int32_t destino) {
+    const std::int32_t ta = entrada_do_lugar(origem), tb = entrada_do_lugar(destino);
+    const std::int32_t ra = reserva_do_lugar(origem), rb = reserva_do_lugar(destino);
+    bool feito = false;
+    if (ta && tb)
+        feito = troca_titulares(ta, tb);
+    else if (ta && rb)
+        feito = substitui(ta, rb);
+    else if (ra && tb)
+        feito = substitui(tb, ra);
+    else
+        aviso_->setText(QString::fromUtf8(aviso_reserva_sobre_titular));
+    if (feito) aviso_->setText({});
 }
 
 bool tela_intervalo::troca_titulares(std::int32_t a, std::int32_t b) {
@@ -344,7 +374,7 @@ bool tela_intervalo::troca_titulares(std::int32_t a, std::int32_t b) {
     if (!em_campo(m_, e->titulares[a]) || !em_campo(m_, e->titulares[b])) return false;
     std::swap(e->titulares[a], e->titulares[b]);
     calcula_forca(m_, indice_escalacao_);
-    preenche_listas();
+    atualiza_campo();
     return true;
 }
 
@@ -383,7 +413,7 @@ bool tela_intervalo::substitui(std::int32_t entrada, std::int32_t lugar) {
     const std::int32_t ev = registra_evento(m_, equipe_, sai, numero_jogo_, entra, evento_substituicao);
     calcula_forca(m_, indice_escalacao_);
     atualiza_placar();
-    preenche_listas();
+    atualiza_campo();
     preenche_eventos();
     if (ev >= 0) emit evento_registrado(ev);
     return true;

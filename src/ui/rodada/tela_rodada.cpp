@@ -8,6 +8,7 @@
 #include "season/tipos_competicao.h"
 #include "widgets/cor_texto.h"
 #include "widgets/rotulo_html.h"
+#include "world/formatacao.h"
 #include "world/indice.h"
 #include "world/mundo.h"
 
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -46,6 +48,25 @@ QLabel* rotulo_nome(const Mundo& m, std::int32_t clube, Qt::Alignment alinhament
 }
 
 const std::array<std::int32_t, 6> velocidades_teclas{3000, 2000, 600, 300, 100, 50};
+
+// Between two events of the same half on a row.
+const QString separador_eventos = QStringLiteral("<font color=\"#8FB880\" size=\"11\"> · </font>");
+
+// The columns of a match row.
+enum coluna_linha {
+    col_escalar_casa,
+    col_escudo_casa,
+    col_nome_casa,
+    col_placar_casa,
+    col_placar_fora,
+    col_nome_fora,
+    col_escudo_fora,
+    col_escalar_fora,
+    col_publico,
+    col_icone,
+    col_evento,
+    num_colunas_linha,
+};
 
 } // namespace
 
@@ -104,8 +125,9 @@ tela_rodada::tela_rodada(Mundo& m, const recursos_jogo& recursos, std::filesyste
                        "#6FA860; border-radius: 6px; } QScrollArea > QWidget > QWidget { "
                        "background: transparent; }"));
 
-    auto* ajuda =
-        new QLabel(QStringLiteral("F1..F6: velocidade   •   Enter ou Espaço: escalação e táticas"), this);
+    auto* ajuda = new QLabel(QStringLiteral("F1..F6: velocidade   •   Enter ou Espaço: escalação e táticas   "
+                                            "•   \"Escalar\": a escalação e as táticas de cada técnico"),
+                             this);
     ajuda->setProperty("nota", true);
 
     auto* l = new QVBoxLayout(this);
@@ -114,7 +136,7 @@ tela_rodada::tela_rodada(Mundo& m, const recursos_jogo& recursos, std::filesyste
     l->addLayout(topo);
     l->addWidget(rolagem, 1);
     l->addWidget(ajuda);
-    resize(900, 640);
+    resize(1100, 680);
 }
 
 tela_rodada::~tela_rodada() {
@@ -137,6 +159,17 @@ QLabel* tela_rodada::icone(std::int32_t jogo) const {
     return linhas_[static_cast<std::size_t>(jogo)].icone;
 }
 
+QLabel* tela_rodada::publico(std::int32_t jogo) const {
+    if (jogo < 1 || static_cast<std::size_t>(jogo) >= linhas_.size()) return nullptr;
+    return linhas_[static_cast<std::size_t>(jogo)].publico;
+}
+
+QPushButton* tela_rodada::botao_escalar(std::int32_t jogo, std::int32_t equipe) const {
+    if (jogo < 1 || static_cast<std::size_t>(jogo) >= linhas_.size() || (equipe != 1 && equipe != 2))
+        return nullptr;
+    return linhas_[static_cast<std::size_t>(jogo)].escalar[equipe];
+}
+
 void tela_rodada::limpa_linhas() {
     while (QLayoutItem* it = grade_->takeAt(0)) {
         delete it->widget();
@@ -153,17 +186,14 @@ void tela_rodada::monta_linhas() {
     std::int32_t divisao = -1;
     for (std::size_t i = 1; i < m_.jogos.size(); ++i) {
         const jogo_& j = m_.jogos[i];
+        const auto jogo = static_cast<std::int32_t>(i);
         if (grupo_.tipo == tipo_liga && j.divisao != divisao && j.divisao >= 1 && j.divisao <= 4) {
             divisao = j.divisao;
             auto* cab = new QLabel(QStringLiteral("%1ª divisão").arg(divisao), area_linhas_);
             cab->setObjectName(QStringLiteral("rotulo_lista"));
-            grade_->addWidget(cab, r++, 0, 1, 8);
+            grade_->addWidget(cab, r++, 0, 1, num_colunas_linha);
         }
         linha_jogo& lj = linhas_[i];
-        auto* e1 = new QLabel(area_linhas_);
-        e1->setPixmap(escudo_partida(m_, j.clube[1], pasta_, 20));
-        auto* e2 = new QLabel(area_linhas_);
-        e2->setPixmap(escudo_partida(m_, j.clube[2], pasta_, 20));
         for (std::int32_t t : {time_casa, time_fora}) {
             auto* p = new QLabel(QStringLiteral("0"), area_linhas_);
             p->setObjectName(QStringLiteral("placar_%1_%2").arg(i).arg(t));
@@ -172,25 +202,47 @@ void tela_rodada::monta_linhas() {
             p->setStyleSheet(QStringLiteral("QLabel { background: #0E1F0C; color: white; font-weight: bold; "
                                             "font-size: 11pt; border: 1px solid #6FA860; }"));
             lj.placar[t] = p;
-            if (clube_humano(m_, j.clube[t]) && humanos_.size() < 10)
-                humanos_.push_back({static_cast<std::int32_t>(i), t});
+            auto* escudo = new QLabel(area_linhas_);
+            escudo->setPixmap(escudo_partida(m_, j.clube[t], pasta_, 20));
+            const bool casa = t == time_casa;
+            grade_->addWidget(escudo, r, casa ? col_escudo_casa : col_escudo_fora);
+            grade_->addWidget(
+                rotulo_nome(m_, j.clube[t], casa ? Qt::AlignRight : Qt::AlignLeft, area_linhas_), r,
+                casa ? col_nome_casa : col_nome_fora);
+            grade_->addWidget(p, r, casa ? col_placar_casa : col_placar_fora);
+            if (!clube_humano(m_, j.clube[t]) || humanos_.size() >= 10) continue;
+            humanos_.push_back({jogo, t});
+            // Each human coach opens his own side's screen; the keys open the first side's.
+            auto* b = new QPushButton(QStringLiteral("Escalar"), area_linhas_);
+            b->setObjectName(QStringLiteral("escalar_%1_%2").arg(i).arg(t));
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setToolTip(QStringLiteral("Para o relógio e abre a escalação e as táticas: ") +
+                          nome_clube_qt(m_, j.clube[t]));
+            b->setStyleSheet(QStringLiteral("QPushButton { padding: 1px 8px; min-height: 18px; }"));
+            connect(b, &QPushButton::clicked, this, [this, jogo, t] {
+                abre_intervalo(jogo, t);
+                retoma();
+            });
+            lj.escalar[t] = b;
+            grade_->addWidget(b, r, casa ? col_escalar_casa : col_escalar_fora);
         }
+        lj.publico = new QLabel(QStringLiteral("| ") + QString::fromStdString(agrupa_digitos(j.publico)),
+                                area_linhas_);
+        lj.publico->setObjectName(QStringLiteral("publico_%1").arg(i));
+        lj.publico->setMinimumWidth(74);
+        lj.publico->setStyleSheet(QStringLiteral("color: #C8D8C0;"));
         lj.icone = new QLabel(area_linhas_);
         lj.icone->setFixedSize(18, 18);
         lj.evento = new rotulo_html(area_linhas_);
         lj.evento->setObjectName(QStringLiteral("evento_%1").arg(i));
         lj.evento->setMinimumWidth(240);
-        grade_->addWidget(e1, r, 0);
-        grade_->addWidget(rotulo_nome(m_, j.clube[1], Qt::AlignRight, area_linhas_), r, 1);
-        grade_->addWidget(lj.placar[1], r, 2);
-        grade_->addWidget(lj.placar[2], r, 3);
-        grade_->addWidget(rotulo_nome(m_, j.clube[2], Qt::AlignLeft, area_linhas_), r, 4);
-        grade_->addWidget(e2, r, 5);
-        grade_->addWidget(lj.icone, r, 6);
-        grade_->addWidget(lj.evento, r, 7);
+        lj.evento->define_quebra_automatica(true);
+        grade_->addWidget(lj.publico, r, col_publico);
+        grade_->addWidget(lj.icone, r, col_icone);
+        grade_->addWidget(lj.evento, r, col_evento);
         ++r;
     }
-    grade_->setColumnStretch(7, 1);
+    grade_->setColumnStretch(col_evento, 1);
     grade_->setRowStretch(r, 1);
 }
 
@@ -242,7 +294,19 @@ void tela_rodada::mostra_evento(std::size_t evento) {
     atualiza_placar(e.jogo);
     const bool casa = e.clube == j.clube[time_casa];
     linha_jogo& lj = linhas_[static_cast<std::size_t>(e.jogo)];
-    lj.evento->define_texto(linha_evento(m_, e, m_.estado.opnegrito && casa));
+    if (!lj.eventos_tempo.isEmpty()) lj.eventos_tempo += separador_eventos;
+    lj.eventos_tempo += linha_evento(m_, e, m_.estado.opnegrito && casa);
+    lj.evento->define_texto(lj.eventos_tempo);
+    // The hint keeps every event of the match, the first half's too, under the half's name.
+    const std::int32_t tempo = e.passo > passo_intervalo ? 2 : 1;
+    if (lj.tempo != tempo) {
+        lj.tempo = tempo;
+        lj.todos << (lj.tempo == 2 ? QStringLiteral("2º tempo") : QStringLiteral("1º tempo"));
+    }
+    lj.todos << QStringLiteral("  %1' %2 (%3)")
+                    .arg(minuto_exibido(e.passo))
+                    .arg(texto_evento(m_, e), nome_clube_qt(m_, e.clube));
+    lj.evento->setToolTip(lj.todos.join(QLatin1Char('\n')));
     const QString nome = icone_evento(e);
     auto it = icones_.find(nome);
     if (it == icones_.end()) it = icones_.insert(nome, nome.isEmpty() ? QPixmap() : icone_jogo(pasta_, nome));
@@ -273,6 +337,10 @@ void tela_rodada::passo() {
         tempo_->setText(QStringLiteral("Fim de jogo"));
         medidor_->setValue(45);
         terminado_ = true;
+        // The line-up screens open only while the group is played.
+        for (const linha_jogo& lj : linhas_)
+            for (QPushButton* b : lj.escalar)
+                if (b) b->setEnabled(false);
         emit grupo_terminado();
         return;
     }
@@ -292,6 +360,7 @@ void tela_rodada::passo() {
             for (const lado_humano h : humanos_)
                 abre_intervalo(h.jogo, h.equipe);
         for (std::size_t i = 1; i < linhas_.size(); ++i) {
+            linhas_[i].eventos_tempo.clear();
             linhas_[i].evento->define_texto({});
             linhas_[i].icone->setPixmap({});
         }
@@ -330,7 +399,7 @@ void tela_rodada::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) {
-        if (!humanos_.empty() && !terminado_ && relogio_.passo > 0) {
+        if (!humanos_.empty() && !terminado_) {
             abre_intervalo(humanos_.front().jogo, humanos_.front().equipe);
             retoma();
         }

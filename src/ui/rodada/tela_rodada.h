@@ -1,13 +1,19 @@
 #pragma once
 // The live match-day screen: one group of the day shown while the timer plays it one step per tick.
 // A title with the competition and round, the half, the clock, a gauge of the half, division headers and
-// one row per match (crests, names in the club's colours, scores, the last event with its icon). The
-// keys F1..F6 change the pace; Enter or Space stop the clock and open the in-match line-up screen of
-// the group's first human match, which also opens at the interval and after a red card to a human side.
+// one row per match (crests, names in the club's colours, scores, the paying crowd, the half's events one
+// after the other with the icon of the last; all the match's events in the line's hint). The keys F1..F6
+// change the pace; Enter or Space stop the clock and open the in-match line-up screen of the group's
+// first human side, and each human side has its own "Escalar" button on its match's row, so that both
+// coaches of a match between two human clubs reach their own screen. The screen also opens by itself
+// at the interval (for every human side in turn) and after a red card (for the side that lost him).
 #include "match/rodada.h"
 #include "novo_jogo/tema_novo_jogo.h"
 
+#include <QHash>
+#include <QPixmap>
 #include <QPointer>
+#include <QStringList>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -16,6 +22,7 @@
 struct Mundo;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QTimer;
 class QGridLayout;
 class rotulo_html;
@@ -49,6 +56,10 @@ class tela_rodada : public tela_fundo {
     QLabel* placar(std::int32_t jogo, std::int32_t equipe) const;
     rotulo_html* linha(std::int32_t jogo) const;
     QLabel* icone(std::int32_t jogo) const;
+    // "| " + the paying crowd of match row `jogo`.
+    QLabel* publico(std::int32_t jogo) const;
+    // The button that opens side `equipe`'s line-up screen, on the row of a match with a human side.
+    QPushButton* botao_escalar(std::int32_t jogo, std::int32_t equipe) const;
 
     // The human matches of the group (match index and human side), at most ten.
     struct lado_humano {
@@ -75,8 +86,13 @@ class tela_rodada : public tela_fundo {
   private:
     struct linha_jogo {
         QLabel* placar[3]{};
+        QPushButton* escalar[3]{};
+        QLabel* publico = nullptr;
         QLabel* icone = nullptr;
         rotulo_html* evento = nullptr;
+        QString eventos_tempo;  // the half's events, as shown
+        QStringList todos;      // every event of the match, for the hint
+        std::int32_t tempo = 0; // half of the last line of `todos`
     };
     void limpa_linhas();
     void monta_linhas();

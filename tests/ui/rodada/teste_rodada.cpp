@@ -1,11 +1,11 @@
 // The match-day screens on a small league: the event lines, a live group played to "Fim de Jogo" tick
-// by tick with the interval screen, the in-match line-up screen's changes, the results screen with its
-// tables and "Continuar >>", and the whole day through the flow driven by the timer.
+// by tick with the interval screen, the rows that gather the half's events and show the crowd, the
+// keys and buttons that open each human side's line-up screen, the results screen with its tables and
+// "Continuar >>", and the whole day through the flow driven by the timer.
 #include "match/em_campo.h"
 #include "match/jogo.h"
 #include "mundo_rodada.h"
 #include "rodada/linha_evento.h"
-#include "rodada/lista_troca.h"
 #include "rodada/tela_classificacao.h"
 #include "rodada/tela_intervalo.h"
 #include "rodada/tela_resultados.h"
@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace rodada_teste;
 
@@ -171,108 +172,166 @@ TEST_F(rodada, grupo_ao_vivo_ate_o_fim_de_jogo) {
     EXPECT_EQ(t.intervalos_abertos(), 1 + static_cast<std::int32_t>(t.humanos().size()));
 }
 
-TEST_F(rodada, intervalo_troca_substitui_e_limite) {
+// Each row appends the half's events one after the other, so every scorer stays on it; the hint keeps
+// the whole match after the interval clears the line. The row shows the paying crowd.
+TEST_F(rodada, linha_acumula_os_lances_e_mostra_o_publico) {
     const grupo_do_dia_ g = grupo_humano();
-    tela_rodada t(m(), s.recursos, s.pasta);
     m().estado.opintervalo = 0;
-    t.mostra_grupo(g, 600);
+    tela_rodada t(m(), s.recursos, s.pasta);
+    const std::int32_t n = t.mostra_grupo(g, 600);
     t.timer()->stop();
-    for (int i = 0; i < 40; ++i) {
+    ASSERT_GT(n, 0);
+    const QRegularExpression agrupado(QStringLiteral("^\\| \\d{1,3}( \\d{3})*$"));
+    bool milhar = false;
+    for (std::int32_t j = 1; j <= n; ++j) {
+        const QString texto = t.publico(j)->text();
+        EXPECT_TRUE(agrupado.match(texto).hasMatch()) << texto.toStdString();
+        EXPECT_EQ(texto.mid(2).remove(QLatin1Char(' ')).toInt(),
+                  m().jogos[static_cast<std::size_t>(j)].publico);
+        milhar = milhar || m().jogos[static_cast<std::size_t>(j)].publico >= 1000;
+    }
+    EXPECT_TRUE(milhar);
+
+    while (t.relogio().passo < passo_intervalo - 1) {
         t.passo();
         t.timer()->stop();
     }
-    ASSERT_FALSE(t.humanos().empty());
-    const auto h = t.humanos().front();
-    const jogo_& j = m().jogos[static_cast<std::size_t>(h.jogo)];
-    const std::int32_t esc = j.escalacao[h.equipe];
-    tela_intervalo ti(m(), s.recursos, s.pasta, h.jogo, h.equipe, t.rotulo_relogio()->text(), &t);
-    ti.show();
-    auto* titulares = filho<lista_troca>(ti, "titulares");
-    auto* reservas = filho<lista_troca>(ti, "reservas");
-    ASSERT_EQ(titulares->count(), 11);
-    EXPECT_GT(reservas->count(), 3);
-    EXPECT_TRUE(titulares->item(0)->toolTip().startsWith(QStringLiteral("Energia:")));
-
-    // Two starters swap entries; the slots stay where they were. A drop of row 4 on row 5 of the
-    // starters is the same swap of entries 5 and 6.
-    const escalacao_ antes = m().escalacoes[static_cast<std::size_t>(esc)];
-    ASSERT_TRUE(ti.troca_titulares(2, 3));
-    emit titulares->soltou(titulares, 4, 5);
-    const escalacao_& depois = m().escalacoes[static_cast<std::size_t>(esc)];
-    EXPECT_EQ(depois.titulares[2], antes.titulares[3]);
-    EXPECT_EQ(depois.titulares[3], antes.titulares[2]);
-    EXPECT_EQ(depois.titulares[5], antes.titulares[6]);
-    EXPECT_EQ(depois.titulares[6], antes.titulares[5]);
-    EXPECT_EQ(depois.posicao_campo[2], antes.posicao_campo[2]);
-    EXPECT_EQ(depois.posicao_campo[5], antes.posicao_campo[5]);
-
-    // Tactics are written to the club at once.
-    const std::int32_t clube = j.clube[h.equipe];
-    filho<QComboBox>(ti, "estilo_jogo")->setCurrentIndex(2);
-    filho<QComboBox>(ti, "marcacao")->setCurrentIndex(1);
-    filho<QComboBox>(ti, "foco_ataque")->setCurrentIndex(1);
-    EXPECT_EQ(m().times[static_cast<std::size_t>(clube)].estilo_jogo, 2);
-    EXPECT_EQ(m().times[static_cast<std::size_t>(clube)].marcacao, 1);
-    EXPECT_EQ(m().times[static_cast<std::size_t>(clube)].foco_ataque, 1);
-
-    // Substitutions until none is left, then the limit message.
-    std::int32_t feitas = 0;
-    const std::int32_t restantes = j.substituicoes_restantes[h.equipe];
-    for (std::int32_t entrada = 1; entrada <= 10 && feitas < restantes; ++entrada) {
-        const std::int32_t sai = m().escalacoes[static_cast<std::size_t>(esc)].titulares[entrada];
-        std::int32_t lugar = 0;
-        for (std::int32_t l = 1; l <= num_reservas && !lugar; ++l)
-            if (m().escalacoes[static_cast<std::size_t>(esc)].reservas[l] > 0) lugar = l;
-        ASSERT_GT(lugar, 0);
-        const std::int32_t entra = m().escalacoes[static_cast<std::size_t>(esc)].reservas[lugar];
-        const std::size_t eventos = m().eventos_do_dia.size();
-        if (!em_campo(m(), sai)) continue;
-        ASSERT_TRUE(ti.substitui(entrada, lugar));
-        ++feitas;
-        EXPECT_EQ(m().escalacoes[static_cast<std::size_t>(esc)].titulares[entrada], entra);
-        EXPECT_EQ(m().escalacoes[static_cast<std::size_t>(esc)].reservas[lugar], -1);
-        EXPECT_FALSE(m().jogadores[static_cast<std::size_t>(sai)].escalado);
-        ASSERT_EQ(m().eventos_do_dia.size(), eventos + 1);
-        EXPECT_EQ(m().eventos_do_dia.back().tipo, evento_substituicao);
-        EXPECT_EQ(m().eventos_do_dia.back().jogador, sai);
-        EXPECT_EQ(m().eventos_do_dia.back().extra, entra);
-        EXPECT_EQ(j.trocas_humanas[static_cast<std::size_t>(h.equipe)]
-                                  [static_cast<std::size_t>(j.trocas_feitas[h.equipe])]
-                                      .jogador,
-                  sai);
+    t.resize(1366, 768);
+    salva_foto(t, QStringLiteral("rodada_primeiro_tempo"));
+    // Every event of the half is on its row, in order; the hint names them all.
+    std::vector<std::vector<const evento_*>> por_jogo(static_cast<std::size_t>(n) + 1);
+    for (const evento_& e : m().eventos_do_dia)
+        if (e.jogo >= 1 && e.jogo <= n) por_jogo[static_cast<std::size_t>(e.jogo)].push_back(&e);
+    std::int32_t com_dois_gols = 0;
+    for (std::int32_t j = 1; j <= n; ++j) {
+        const QString linha = t.linha(j)->texto();
+        const QString dica = t.linha(j)->toolTip();
+        qsizetype desde = 0;
+        std::int32_t gols = 0;
+        for (const evento_* e : por_jogo[static_cast<std::size_t>(j)]) {
+            const bool casa = e->clube == m().jogos[static_cast<std::size_t>(j)].clube[time_casa];
+            const qsizetype onde = linha.indexOf(linha_evento(m(), *e, casa), desde);
+            EXPECT_GE(onde, desde) << j;
+            desde = std::max(desde, onde + 1);
+            EXPECT_TRUE(dica.contains(texto_evento(m(), *e))) << j;
+            gols += e->tipo == evento_gol || e->tipo == evento_gol_contra || e->tipo == evento_gol_falta ||
+                    e->tipo == evento_gol_penalti;
+        }
+        com_dois_gols += gols >= 2;
     }
-    EXPECT_EQ(j.substituicoes_restantes[h.equipe], 0);
-    salva_foto(ti, QStringLiteral("rodada_intervalo"));
-    const std::size_t eventos = m().eventos_do_dia.size();
-    std::int32_t lugar = 0;
-    for (std::int32_t l = 1; l <= num_reservas && !lugar; ++l)
-        if (m().escalacoes[static_cast<std::size_t>(esc)].reservas[l] > 0) lugar = l;
-    ASSERT_GT(lugar, 0);
-    std::int32_t entrada = 1;
-    while (entrada < 10 && !em_campo(m(), m().escalacoes[static_cast<std::size_t>(esc)].titulares[entrada]))
-        ++entrada;
-    EXPECT_FALSE(ti.substitui(entrada, lugar));
-    EXPECT_EQ(m().eventos_do_dia.size(), eventos);
-    ASSERT_NE(ti.mensagem(), nullptr);
-    EXPECT_EQ(static_cast<QMessageBox*>(ti.mensagem())->text(), msg_limite_substituicoes);
-    ti.mensagem()->close();
+    EXPECT_GT(com_dois_gols, 0);
 
-    // The statistics dialog.
-    bool viu = false;
-    ti.define_ao_abrir_estatisticas([&](QDialog& d) {
-        viu = true;
-        auto* casa = d.findChild<QLabel*>(QStringLiteral("posse_casa"));
-        auto* fora = d.findChild<QLabel*>(QStringLiteral("posse_fora"));
-        ASSERT_NE(casa, nullptr);
-        ASSERT_NE(fora, nullptr);
-        EXPECT_EQ(casa->text().chopped(1).toInt() + fora->text().chopped(1).toInt(), 100);
-        QTimer::singleShot(0, &d, [&d] {
-            salva_foto(d, QStringLiteral("rodada_estatisticas"));
-            d.accept();
-        });
+    // The interval clears the lines and icons; the hints keep the first half.
+    t.passo();
+    t.timer()->stop();
+    ASSERT_EQ(t.relogio().passo, passo_intervalo);
+    for (std::int32_t j = 1; j <= n; ++j) {
+        EXPECT_TRUE(t.linha(j)->texto().isEmpty()) << j;
+        for (const evento_* e : por_jogo[static_cast<std::size_t>(j)])
+            EXPECT_TRUE(t.linha(j)->toolTip().contains(texto_evento(m(), *e))) << j;
+    }
+}
+
+// Enter works before the clock's first tick: the first human side's screen opens and the clock runs on.
+TEST_F(rodada, enter_antes_do_primeiro_passo) {
+    const grupo_do_dia_ g = grupo_humano();
+    tela_rodada t(m(), s.recursos, s.pasta);
+    std::vector<std::pair<std::int32_t, std::int32_t>> abertos;
+    t.define_ao_abrir_intervalo([&abertos](tela_intervalo& ti) {
+        abertos.emplace_back(ti.jogo(), ti.equipe());
+        QTimer::singleShot(0, &ti, [&ti] { ti.findChild<QPushButton*>(QStringLiteral("voltar"))->click(); });
     });
-    filho<QPushButton>(ti, "estatisticas")->click();
-    EXPECT_TRUE(viu);
+    t.mostra_grupo(g, 600);
+    ASSERT_EQ(t.relogio().passo, 0);
+    ASSERT_FALSE(t.humanos().empty());
+    for (int tecla : {Qt::Key_Return, Qt::Key_Space}) {
+        QKeyEvent k(QEvent::KeyPress, tecla, Qt::NoModifier);
+        QApplication::sendEvent(&t, &k);
+    }
+    ASSERT_EQ(abertos.size(), 2u);
+    for (const auto& a : abertos) {
+        EXPECT_EQ(a.first, t.humanos().front().jogo);
+        EXPECT_EQ(a.second, t.humanos().front().equipe);
+    }
+    EXPECT_EQ(t.relogio().passo, 0);
+    EXPECT_TRUE(t.timer()->isActive());
+    t.timer()->stop();
+}
+
+// A match between two human clubs: each side has its own button and screen; Enter opens the first side,
+// and the interval opens both in turn.
+TEST_F(rodada, dois_humanos_cada_um_com_sua_escalacao) {
+    const grupo_do_dia_ g = grupo_humano();
+    std::int32_t visitante = -1;
+    for (std::int32_t p : g.partidas) {
+        const partida_& f = m().partidas[static_cast<std::size_t>(p)];
+        if (f.mandante == 0) visitante = f.visitante;
+        if (f.visitante == 0) visitante = f.mandante;
+    }
+    ASSERT_GE(visitante, 0);
+    m().times[static_cast<std::size_t>(visitante)].humano = 1;
+    tela_rodada t(m(), s.recursos, s.pasta);
+    std::vector<std::pair<std::int32_t, std::int32_t>> abertos;
+    std::vector<std::int32_t> clubes;
+    t.define_ao_abrir_intervalo([&](tela_intervalo& ti) {
+        abertos.emplace_back(ti.jogo(), ti.equipe());
+        clubes.push_back(ti.lugares().clube);
+        QTimer::singleShot(0, &ti, [&ti] { ti.findChild<QPushButton*>(QStringLiteral("voltar"))->click(); });
+    });
+    const std::int32_t n = t.mostra_grupo(g, 600);
+    t.timer()->stop();
+    ASSERT_EQ(t.humanos().size(), 2u);
+    const std::int32_t jogo = t.humanos()[0].jogo;
+    EXPECT_EQ(t.humanos()[1].jogo, jogo);
+    const jogo_& j = m().jogos[static_cast<std::size_t>(jogo)];
+    for (std::int32_t i = 1; i <= n; ++i)
+        for (std::int32_t lado : {time_casa, time_fora}) {
+            QPushButton* b = t.botao_escalar(i, lado);
+            EXPECT_EQ(b != nullptr, i == jogo) << i;
+            if (b) {
+                EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
+            }
+        }
+    t.resize(1366, 768);
+    t.show();
+    salva_foto(t, QStringLiteral("rodada_dois_humanos"));
+
+    for (int i = 0; i < 10; ++i) {
+        t.passo();
+        t.timer()->stop();
+    }
+    t.botao_escalar(jogo, time_fora)->click();
+    t.timer()->stop();
+    t.botao_escalar(jogo, time_casa)->click();
+    t.timer()->stop();
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&t, &k);
+    t.timer()->stop();
+    const std::vector<std::pair<std::int32_t, std::int32_t>> esperado{
+        {jogo, time_fora}, {jogo, time_casa}, {jogo, t.humanos()[0].equipe}};
+    EXPECT_EQ(abertos, esperado);
+    EXPECT_EQ(clubes[0], j.clube[time_fora]);
+    EXPECT_EQ(clubes[1], j.clube[time_casa]);
+
+    abertos.clear();
+    m().estado.opintervalo = 1;
+    while (t.relogio().passo < passo_intervalo) {
+        t.passo();
+        t.timer()->stop();
+    }
+    ASSERT_GE(abertos.size(), 2u);
+    // Red cards may have opened a side's screen during the steps; the interval opens both, in order.
+    const std::vector<std::pair<std::int32_t, std::int32_t>> intervalo(abertos.end() - 2, abertos.end());
+    EXPECT_EQ(intervalo, (std::vector<std::pair<std::int32_t, std::int32_t>>{{jogo, 1}, {jogo, 2}}));
+
+    // Once the group is over the buttons no longer open anything.
+    m().estado.opintervalo = 0;
+    while (!t.terminado()) {
+        t.passo();
+        t.timer()->stop();
+    }
+    EXPECT_FALSE(t.botao_escalar(jogo, time_casa)->isEnabled());
+    EXPECT_FALSE(t.botao_escalar(jogo, time_fora)->isEnabled());
 }
 
 TEST_F(rodada, resultados_tabelas_e_continuar) {
