@@ -134,7 +134,7 @@ void tela_escalacao::monta() {
     raiz->setContentsMargins(12, 10, 12, 10);
     raiz->setSpacing(14);
 
-    // Left: the club, the opponent, the squad and the settings.
+    // Left: the club, the opponent, the squad, the settings and the way out; right: the pitch.
     auto* esquerda = new QVBoxLayout;
     auto* topo = new QHBoxLayout;
     topo->addWidget(rotulo_titulo(nome_clube_qt(m, estado_.clube), this));
