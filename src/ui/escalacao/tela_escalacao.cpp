@@ -136,6 +136,7 @@ void tela_escalacao::monta() {
 
     // Left: the club, the opponent, the squad, the settings and the way out; right: the pitch.
     auto* esquerda = new QVBoxLayout;
+    esquerda->setSpacing(6); // the height is the pitch's: every pixel goes to the list
     auto* topo = new QHBoxLayout;
     topo->addWidget(rotulo_titulo(nome_clube_qt(m, estado_.clube), this));
     topo->addStretch();
