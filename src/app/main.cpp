@@ -8,6 +8,7 @@
 #include "setup/pasta_jogo.h"
 #include "setup/sessao.h"
 #include "setup/tela_inicial.h"
+#include "setup/traducao.h"
 #include "sound/tocador_qt.h"
 #include "world/aleatorio.h"
 
@@ -103,6 +104,7 @@ fs::path escolhe_pasta(const argumentos& a, QString& aviso) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    prepara_idioma_e_cores(app);
     QApplication::setApplicationName(QStringLiteral("quintavo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quintavo 2015"));
 

@@ -1,9 +1,11 @@
 #include "escalacao/lista_escalacao.h"
 
 #include "escalacao/campo_escalacao.h"
+#include "principal/grade_elenco.h"
 
 #include <QApplication>
 #include <QDrag>
+#include <QHeaderView>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -60,6 +62,13 @@ lista_escalacao::lista_escalacao(std::vector<coluna_grade> colunas, QWidget* pai
     : grade_ordenavel(std::move(colunas), pai) {
     const int energia = modelo()->coluna(u"energia");
     if (energia >= 0) setItemDelegateForColumn(energia, new delegado_energia(this));
+    // Every column whole, the name taking what is left; after each fill, each change of the cells (the
+    // status icons come after the fill) and each sort (the sorted column needs room for its mark).
+    auto encaixa = [this] { encaixa_colunas(*this, modelo()->coluna(u"nxnome")); };
+    connect(modelo(), &QAbstractItemModel::modelReset, this, encaixa);
+    connect(modelo(), &QAbstractItemModel::dataChanged, this, encaixa);
+    connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, encaixa);
+    encaixa();
 }
 
 std::int32_t lista_escalacao::jogador_da_linha(int linha) const {

@@ -54,18 +54,19 @@ std::vector<coluna_grade> colunas_elenco() {
     const auto esquerda = Qt::AlignLeft | Qt::AlignVCenter;
     const auto direita = Qt::AlignRight | Qt::AlignVCenter;
     return {
+        // Widths are minimums: each column grows to its header and widest cell, the name takes the rest.
         {QStringLiteral("status"), QString(), false, true, QStringLiteral("nxstatus"), centro, 22},
-        {QStringLiteral("posicao"), QStringLiteral("P"), false, true, QString(), centro, 24},
+        {QStringLiteral("posicao"), QStringLiteral("P"), false, true, QString(), centro, 20},
         {QStringLiteral("condicao"), QString(), false, true, QString(), centro, 22},
-        {QStringLiteral("nxnome"), QStringLiteral("Nome"), false, true, QString(), esquerda, 150},
-        {QStringLiteral("funcao"), QStringLiteral("Função"), false, true, QString(), esquerda, 72},
-        {QStringLiteral("nxforca"), QStringLiteral("F"), false, true, QString(), centro, 30},
-        {QStringLiteral("energia"), QStringLiteral("Energia"), false, true, QString(), centro, 64},
-        {QStringLiteral("lado"), QStringLiteral("Lado"), false, true, QString(), centro, 38},
-        {QStringLiteral("passe"), QStringLiteral("Passe"), false, true, QString(), direita, 70},
-        {QStringLiteral("gols"), QStringLiteral("G"), false, true, QString(), centro, 26},
-        {QStringLiteral("car"), QStringLiteral("Car."), false, true, QString(), esquerda, 70},
-        {QStringLiteral("idade"), QStringLiteral("I"), false, true, QString(), centro, 26},
+        {QStringLiteral("nxnome"), QStringLiteral("Nome"), false, true, QString(), esquerda, 0},
+        {QStringLiteral("funcao"), QStringLiteral("Função"), false, true, QString(), esquerda, 0},
+        {QStringLiteral("nxforca"), QStringLiteral("F"), false, true, QString(), centro, 24},
+        {QStringLiteral("energia"), QStringLiteral("Energia"), false, true, QString(), centro, 60},
+        {QStringLiteral("lado"), QStringLiteral("Lado"), false, true, QString(), centro, 0},
+        {QStringLiteral("passe"), QStringLiteral("Passe"), false, true, QString(), direita, 0},
+        {QStringLiteral("gols"), QStringLiteral("G"), false, true, QString(), centro, 22},
+        {QStringLiteral("car"), QStringLiteral("Car."), false, true, QString(), esquerda, 0},
+        {QStringLiteral("idade"), QStringLiteral("I"), false, true, QString(), centro, 22},
         {QStringLiteral("moral"), QStringLiteral("M"), false, true, QString(), centro, 24},
         {QStringLiteral("nxstatus"), QStringLiteral("nxstatus"), true, true, QString(), esquerda, 0},
         {QStringLiteral("id"), QStringLiteral("id"), true, true, QString(), esquerda, 0},
@@ -133,8 +134,9 @@ void tela_escalacao::monta() {
     raiz->setContentsMargins(12, 10, 12, 10);
     raiz->setSpacing(14);
 
-    // Left: the club, the opponent, the squad and the settings.
+    // Left: the club, the opponent, the squad, the settings and the way out; right: the pitch.
     auto* esquerda = new QVBoxLayout;
+    esquerda->setSpacing(6); // the height is the pitch's: every pixel goes to the list
     auto* topo = new QHBoxLayout;
     topo->addWidget(rotulo_titulo(nome_clube_qt(m, estado_.clube), this));
     topo->addStretch();
@@ -150,7 +152,7 @@ void tela_escalacao::monta() {
 
     lista_ = new lista_escalacao(colunas_elenco(), this);
     lista_->setObjectName(QStringLiteral("lista_elenco"));
-    lista_->setMinimumSize(650, 400);
+    lista_->setMinimumSize(650, 300);
     lista_->modelo()->define_cores_alternadas(QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xFB, 0xDC));
     if (estado_.selecao) lista_->setColumnHidden(col_gols, true);
     lista_->define_arrastavel([this](std::int32_t p) {
@@ -223,11 +225,10 @@ void tela_escalacao::monta() {
     taticas->setObjectName(QStringLiteral("taticas_salvas"));
     grade->addWidget(padrao_, 3, 0, 1, 2);
     grade->addWidget(taticas, 3, 3, Qt::AlignRight);
-    esquerda->addWidget(painel);
     raiz->addLayout(esquerda, 1);
 
-    // Right: the automatic selection, the pitch and the way out.
-    auto* direita = new QVBoxLayout;
+    // The automatic selection and the way out stay on the left, under the list, so that the screen with
+    // its pitch fits the height of a 1366 x 768 screen.
     auto* linha_auto = new QHBoxLayout;
     linha_auto->addWidget(rotulo_campo(QStringLiteral("Seleção tática automática:"), this));
     automatica_ = new QComboBox(this);
@@ -243,14 +244,15 @@ void tela_escalacao::monta() {
     formacao_->setObjectName(QStringLiteral("formacao"));
     formacao_->setStyleSheet(QStringLiteral("color: #FFE36B; font-size: 13pt; font-weight: bold;"));
     linha_auto->addWidget(formacao_);
-    direita->addLayout(linha_auto);
+    esquerda->addLayout(linha_auto);
+    esquerda->addWidget(painel);
 
     campo_ = new campo_escalacao(m, estado_, this);
     campo_->setObjectName(QStringLiteral("campo"));
-    direita->addWidget(campo_, 0, Qt::AlignHCenter);
+    raiz->addWidget(campo_, 0, Qt::AlignTop);
 
     auto* botoes = new QHBoxLayout;
-    auto* administra = new QPushButton(QStringLiteral("<< Administrar Time"), this);
+    auto* administra = new QPushButton(QStringLiteral("<< Administrar Time "), this);
     administra->setObjectName(QStringLiteral("administrar"));
     auto* joga = new QPushButton(QStringLiteral("Jogar >>"), this);
     joga->setObjectName(QStringLiteral("jogar"));
@@ -260,8 +262,7 @@ void tela_escalacao::monta() {
     botoes->addWidget(administra);
     botoes->addStretch();
     botoes->addWidget(joga);
-    direita->addLayout(botoes);
-    raiz->addLayout(direita);
+    esquerda->addLayout(botoes);
 
     connect(automatica_, &QComboBox::activated, this,
             [this](int i) { escolhe_formacao(automatica_->itemData(i).toInt()); });

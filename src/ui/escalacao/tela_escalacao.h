@@ -2,7 +2,7 @@
 // The line-up and tactics screen: the squad list, eleven shirts on a drawn pitch and seven on the bench,
 // the automatic selection of ten formations, the three tactics, captain, set-piece taker, shirt set, the
 // default line-up and the saved tactics. "Jogar >>" stores the club's line-up record and accepts the
-// dialog; "<< Administrar Time" and closing reject it without storing one.
+// dialog; "<< Administrar Time " and closing reject it without storing one.
 #include "match/escalacao_humana.h"
 
 #include <QDialog>
@@ -51,7 +51,7 @@ class tela_escalacao : public QDialog {
     void escolhe_formacao(std::int32_t f);
     // "Jogar >>": true when the line-up was stored and the dialog accepted.
     bool jogar();
-    // "<< Administrar Time".
+    // "<< Administrar Time ".
     void administrar();
 
     // The notice under the pitch ("" when none).

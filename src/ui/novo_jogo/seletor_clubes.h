@@ -23,6 +23,7 @@ class seletor_clubes : public QWidget {
     virtual void clube_tomado(std::int32_t clube, const QString& nome) = 0;
 
   signals:
+    // The selection changed, or the coach clicked a club.
     void selecao_mudou();
 
   protected:

@@ -51,6 +51,8 @@ seletor_clubes_10::seletor_clubes_10(const Mundo& m, const std::filesystem::path
     connect(grupo_, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool marcado) {
         if (marcado) emit selecao_mudou();
     });
+    // A click on the row already selected is a choice too (it toggles nothing).
+    connect(grupo_, &QButtonGroup::buttonClicked, this, &seletor_clubes::selecao_mudou);
 }
 
 void seletor_clubes_10::desmarca_todas() {

@@ -120,9 +120,10 @@ tela_escolha_time::tela_escolha_time(sessao& s, config_novo_jogo_ cfg, QWidget* 
 }
 
 void tela_escolha_time::muda_pais() {
+    // A new country leaves the button off even where a club of it starts selected: the coach picks a
+    // club (or edits his name) before confirming.
     seletor_->mostra_pais(combo_pais_->currentIndex());
     confirmar_->setEnabled(false);
-    reavalia();
 }
 
 void tela_escolha_time::reavalia() {

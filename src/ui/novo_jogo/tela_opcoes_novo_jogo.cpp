@@ -4,6 +4,7 @@
 #include "novo_jogo/tela_estaduais.h"
 #include "novo_jogo/tela_opcoes_extras.h"
 #include "setup/sessao.h"
+#include "world/nomes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,11 +17,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
-
-// Boxes of competitions still to come: shown, greyed out, never faked.
-const QString dica_em_breve = QStringLiteral("Disponível em breve");
 
 struct caixa_info {
     caixa_competicao caixa;
@@ -153,6 +152,11 @@ QWidget* tela_opcoes_novo_jogo::monta_opcoes() {
     botao_extras_->setObjectName(QStringLiteral("botao_extras"));
     connect(botao_estaduais_, &QPushButton::clicked, this, &tela_opcoes_novo_jogo::abre_estaduais);
     connect(botao_extras_, &QPushButton::clicked, this, &tela_opcoes_novo_jogo::abre_extras);
+    // The side screens set up competitions still to come: the state championships' systems, and the
+    // first-season and shown-matches choices of the continental cups. Each opens once its competition
+    // exists.
+    mostra_disponibilidade(*botao_estaduais_, competicao_disponivel(caixa_competicao::estaduais));
+    mostra_disponibilidade(*botao_extras_, competicao_disponivel(caixa_competicao::continental1));
     lc->addWidget(botao_estaduais_, i / 2 + 1, 0);
     lc->addWidget(botao_extras_, i / 2 + 1, 1);
     col->addWidget(comp);
@@ -233,11 +237,20 @@ void tela_opcoes_novo_jogo::mostra_caixas() {
     const bool real = modo_real_->isChecked();
     for (const caixa_info& info : caixas_tela) {
         QCheckBox* cx = caixa(info.caixa);
-        const bool disponivel = competicao_disponivel(info.caixa);
         cx->setChecked(caixas_[info.caixa]);
-        cx->setEnabled(real && disponivel);
-        cx->setToolTip(disponivel ? QString() : dica_em_breve);
+        mostra_disponibilidade(*cx, competicao_disponivel(info.caixa));
+        if (!real) cx->setEnabled(false);
     }
+}
+
+bool tela_opcoes_novo_jogo::pais_principal_marcado(const config_novo_jogo_& cfg) const {
+    // Asked once the program's own two refusals would let the list pass (a ticked league of 42 clubs),
+    // so that those come first.
+    const auto& p = cfg.paises;
+    const bool liga_de_42 = std::any_of(p.begin(), p.end(), [this](std::int32_t pais) {
+        return jogaveis_pais(varredura_, pais) >= minimo_clubes_liga_principal;
+    });
+    return !liga_de_42 || std::find(p.begin(), p.end(), cfg.pais_principal) != p.end();
 }
 
 config_novo_jogo_ tela_opcoes_novo_jogo::config() const {
@@ -258,6 +271,13 @@ void tela_opcoes_novo_jogo::iniciar() {
     config_novo_jogo_ cfg = config();
     if (cfg.personalizado) {
         emit pede_personalizado(cfg);
+        return;
+    }
+    if (!pais_principal_marcado(cfg)) {
+        mostra_mensagem(this,
+                        QStringLiteral("O país principal (%1) não está entre as ligas marcadas. Marque a "
+                                       "liga dele na lista ou escolha outro país principal.")
+                            .arg(texto_qt(nome_pais(cfg.pais_principal))));
         return;
     }
     std::string erro;

@@ -59,6 +59,8 @@ class tela_opcoes_novo_jogo : public tela_fundo {
     void clica_caixa(caixa_competicao c, bool marcada);
     void mostra_caixas();
     std::int32_t pais_principal() const;
+    // Whether the main country's league is among the ticked ones (it has to be, to be played).
+    bool pais_principal_marcado(const config_novo_jogo_& cfg) const;
 
     sessao& sessao_;
     lista_clubes_ varredura_;

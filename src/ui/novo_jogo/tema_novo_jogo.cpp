@@ -8,6 +8,8 @@
 #include <QPainter>
 
 QString folha_estilo_novo_jogo() {
+    // A style sheet reaches every window opened over the screen, Qt's stock dialogs included: they take
+    // the light captions of the labels, so they also get the screens' dark ground to read them on.
     return QStringLiteral(R"(
 QWidget { font-size: 9pt; }
 QLabel, QGroupBox, QRadioButton { color: #F2F2E6; }
@@ -47,7 +49,8 @@ QProgressBar { background: #F4F7EE; border: 1px solid #6FA860; border-radius: 4p
                text-align: center; height: 20px; }
 QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #63B84F, stop:1 #2F7A36);
                       border-radius: 3px; }
-QMessageBox { background: #1E4219; }
+QMessageBox, QColorDialog, QInputDialog, QFileDialog, QFontDialog, QProgressDialog, QErrorMessage {
+    background: #1E4219; color: #F2F2E6; }
 )");
 }
 
@@ -82,6 +85,11 @@ tela_fundo::tela_fundo(const recursos_jogo& recursos, QWidget* pai, Qt::WindowFl
 
 void tela_fundo::paintEvent(QPaintEvent*) {
     pinta_fundo(*this, recursos_);
+}
+
+void mostra_disponibilidade(QWidget& w, bool disponivel) {
+    w.setEnabled(disponivel);
+    w.setToolTip(disponivel ? QString() : QStringLiteral("Disponível em breve"));
 }
 
 QMessageBox* mostra_mensagem(QWidget* pai, const QString& texto) {

@@ -39,6 +39,10 @@ void aplica_paleta(QWidget& w);
 // Paints the ground and the tile on any widget of these screens (dialogs too).
 void pinta_fundo(QWidget& w, const recursos_jogo& recursos);
 
+// A control of something still to come is shown greyed out with the hint "Disponível em breve", never
+// faked; `disponivel` turns it back into a working control with no hint.
+void mostra_disponibilidade(QWidget& w, bool disponivel);
+
 // Shows a message of the program in a window-modal box that does not block (objectName
 // "mensagem_novo_jogo"); it deletes itself when closed.
 QMessageBox* mostra_mensagem(QWidget* pai, const QString& texto);

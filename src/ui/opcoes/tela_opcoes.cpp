@@ -4,6 +4,7 @@
 #include "novo_jogo/tema_novo_jogo.h"
 #include "opcoes/tela_cores_lista.h"
 #include "persistence/opcoes.h"
+#include "setup/opcoes_novo_jogo.h"
 #include "setup/sessao.h"
 #include "widgets/botao_imagem.h"
 
@@ -45,6 +46,9 @@ QPixmap imagem_fechar(bool destaque) {
     p.drawLine(QPointF(lado - 8.5, 8.5), QPointF(8.5, lado - 8.5));
     return figura;
 }
+
+// Saving games comes with a later version; until then the automatic-saving choice only shows its value.
+constexpr bool salvamento_disponivel = false;
 
 struct continental {
     const char* rotulo;
@@ -156,6 +160,7 @@ QWidget* tela_opcoes::monta_jogo() {
         grava_numero("opsalvar", i);
     });
     poe(QStringLiteral("Salvar automaticamente:"), salvar);
+    mostra_disponibilidade(*salvar, salvamento_disponivel);
 
     // The three "Não"/"Sim" choices.
     struct sim_nao {
@@ -274,9 +279,15 @@ QWidget* tela_opcoes::monta_continentais() {
             sessao_.mundo.estado.ver_continentais[i] = ligado ? 1 : 0;
             grava(chave, ligado ? "1" : "0");
         });
-        g->addWidget(new QLabel(QString::fromUtf8(c.rotulo), grupo), i, 0);
+        auto* rotulo = new QLabel(QString::fromUtf8(c.rotulo), grupo);
+        g->addWidget(rotulo, i, 0);
         g->addWidget(ver, i, 1);
         g->addWidget(so, i, 2);
+        // The continental cups are still to come: each row works again once its cup exists.
+        const bool disponivel = competicao_disponivel(caixa_competicao::continental1);
+        for (QWidget* w :
+             {static_cast<QWidget*>(rotulo), static_cast<QWidget*>(ver), static_cast<QWidget*>(so)})
+            mostra_disponibilidade(*w, disponivel);
     }
     g->setColumnStretch(0, 1);
     return grupo;

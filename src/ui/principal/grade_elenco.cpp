@@ -55,20 +55,20 @@ std::vector<coluna_grade> colunas() {
     const auto dir = Qt::AlignRight | Qt::AlignVCenter;
     const auto meio = Qt::AlignCenter;
     return {
-        {QStringLiteral("status"), QString(), false, true, QStringLiteral("nxstatus"), meio, 28},
-        {QStringLiteral("posicaojog"), QStringLiteral("P"), false, false, {}, meio, 22},
+        {QStringLiteral("status"), QString(), false, true, QStringLiteral("nxstatus"), meio, 24},
+        {QStringLiteral("posicaojog"), QStringLiteral("P"), false, false, {}, meio, 20},
         {QStringLiteral("condicao"), QString(), false, true, {}, meio, 22},
         {QStringLiteral("nome"), QStringLiteral("Nome"), false, true, {}, esq, 0},
-        {QStringLiteral("funcaojog"), QStringLiteral("Lado"), false, true, {}, meio, 36},
-        {QStringLiteral("forca"), QStringLiteral("F"), false, true, {}, dir, 30},
-        {QStringLiteral("energia"), QStringLiteral("Energia"), false, true, {}, meio, 62},
+        {QStringLiteral("funcaojog"), QStringLiteral("Lado"), false, true, {}, meio, 0},
+        {QStringLiteral("forca"), QStringLiteral("F"), false, true, {}, dir, 24},
+        {QStringLiteral("energia"), QStringLiteral("Energia"), false, true, {}, meio, 56},
         {QStringLiteral("salario"), QStringLiteral("Salário"), false, true, QStringLiteral("salariot"), dir,
-         66},
-        {QStringLiteral("passe"), QStringLiteral("Passe"), false, true, QStringLiteral("passet"), dir, 74},
-        {QStringLiteral("gols"), QStringLiteral("G"), false, true, {}, dir, 26},
+         0},
+        {QStringLiteral("passe"), QStringLiteral("Passe"), false, true, QStringLiteral("passet"), dir, 0},
+        {QStringLiteral("gols"), QStringLiteral("G"), false, true, {}, dir, 22},
         {QStringLiteral("habilidades"), QStringLiteral("Car."), false, true, {}, esq, 0},
-        {QStringLiteral("idade"), QStringLiteral("I"), false, true, {}, dir, 26},
-        {QStringLiteral("moral"), QStringLiteral("M"), false, true, {}, meio, 26},
+        {QStringLiteral("idade"), QStringLiteral("I"), false, true, {}, dir, 22},
+        {QStringLiteral("moral"), QStringLiteral("M"), false, true, {}, meio, 24},
         {QStringLiteral("id"), QStringLiteral("id"), true, true, {}, dir, 0},
         {QStringLiteral("passet"), QStringLiteral("passet"), true, true, {}, dir, 0},
         {QStringLiteral("salariot"), QStringLiteral("salariot"), true, true, {}, dir, 0},
@@ -117,6 +117,29 @@ std::int32_t inteiro(std::int64_t dinheiro) {
 
 } // namespace
 
+void encaixa_colunas(grade_ordenavel& g, int elastica) {
+    QHeaderView* cabecalho = g.horizontalHeader();
+    cabecalho->setStretchLastSection(false);
+    if (elastica >= 0 && elastica < g.model()->columnCount())
+        cabecalho->setSectionResizeMode(elastica, QHeaderView::Stretch);
+    // Headers are drawn bold, with a few pixels of padding and a border.
+    QFont negrito = cabecalho->font();
+    negrito.setBold(true);
+    const QFontMetrics medida(negrito);
+    constexpr int folga_cabecalho = 10;
+    const auto& colunas = g.modelo()->colunas();
+    const int seta = cabecalho->sortIndicatorSection();
+    for (int c = 0; c < static_cast<int>(colunas.size()); ++c) {
+        if (c == elastica || g.isColumnHidden(c)) continue;
+        const coluna_grade& col = colunas[static_cast<std::size_t>(c)];
+        int largura = medida.horizontalAdvance(col.titulo) + folga_cabecalho;
+        if (c == seta) largura += cabecalho->height();
+        largura =
+            std::max({largura, static_cast<const QAbstractItemView&>(g).sizeHintForColumn(c), col.largura});
+        g.setColumnWidth(c, largura);
+    }
+}
+
 grade_elenco::grade_elenco(QWidget* pai) : grade_ordenavel(colunas(), pai) {
     setObjectName(QStringLiteral("grade_elenco"));
     setItemDelegateForColumn(col_energia, new delegado_energia(this));
@@ -127,6 +150,9 @@ grade_elenco::grade_elenco(QWidget* pai) : grade_ordenavel(colunas(), pai) {
         modelo()->sort(-1);
         horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     });
+    connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [this] { encaixa_colunas(*this, col_nome); });
+    encaixa_colunas(*this, col_nome);
 }
 
 void grade_elenco::preenche(Mundo& m, std::int32_t clube) {
@@ -206,6 +232,7 @@ void grade_elenco::preenche(Mundo& m, std::int32_t clube) {
     for (std::size_t i = 0; i < fundos.size(); ++i)
         if (fundos[i].isValid())
             modelo()->define_cor_linha(modelo()->linha_de_original(static_cast<int>(i)), fundos[i]);
+    encaixa_colunas(*this, col_nome);
 }
 
 std::int32_t grade_elenco::jogador_da_linha(int linha) const {

@@ -11,6 +11,11 @@
 
 struct Mundo;
 
+// Sizes the visible columns of `g` to their header and their widest cell (the sorted one with room for
+// its mark), never below the width its column asks for, and lets column `elastica` (the name) take the
+// rest of the width: every column shows whole with no sideways scrolling. Call it after each fill.
+void encaixa_colunas(grade_ordenavel& g, int elastica);
+
 class grade_elenco : public grade_ordenavel {
     Q_OBJECT
   public:

@@ -3,6 +3,8 @@
 // "Jogar >>" refusing and storing, the tactics, captain, taker and shirt set, the default line-up and the
 // saved tactics dialog.
 #include "../../database/ajuda_base.h"
+#include "../opcoes/legibilidade.h"
+#include "../principal/colunas_inteiras.h"
 #include "../rodada/mundo_rodada.h"
 #include "escalacao/campo_escalacao.h"
 #include "escalacao/lista_escalacao.h"
@@ -312,6 +314,7 @@ TEST_F(escalacao_tela, jogar_recusa_e_grava) {
     auto* caixa = qobject_cast<QMessageBox*>(t.mensagem());
     ASSERT_NE(caixa, nullptr);
     EXPECT_EQ(caixa->text(), texto_qt(msg_selecione_onze));
+    espera_legivel(*caixa, QStringLiteral("mensagem sobre a escalação"));
     EXPECT_EQ(m().escalacoes.size(), antes);
     EXPECT_EQ(m().times[0].escalacao, antiga);
     EXPECT_TRUE(t.isVisible());
@@ -412,7 +415,7 @@ TEST_F(escalacao_tela, taticas_capitao_batedor_e_uniforme) {
     EXPECT_EQ(t0.camisa, 2);
 }
 
-// "Escalação padrão": the box writes the option at once; leaving by "<< Administrar Time" keeps the
+// "Escalação padrão": the box writes the option at once; leaving by "<< Administrar Time " keeps the
 // places as the club's default and stores no line-up; the next opening loads them.
 TEST_F(escalacao_tela, escalacao_padrao) {
     pasta_temporaria pasta;
@@ -427,6 +430,7 @@ TEST_F(escalacao_tela, escalacao_padrao) {
         solta_camisa(campo(t), 2, campo_escalacao::centro_slot(23)); // 3-5-2 with slot 22 moved to 23
         escolhidos = jogadores_dos_lugares(t);
         const std::size_t antes = m().escalacoes.size();
+        EXPECT_EQ(filho<QPushButton>(t, "administrar")->text(), QStringLiteral("<< Administrar Time "));
         filho<QPushButton>(t, "administrar")->click();
         EXPECT_EQ(t.result(), QDialog::Rejected);
         EXPECT_EQ(m().escalacoes.size(), antes);
@@ -531,4 +535,28 @@ TEST_F(escalacao_tela, fotos) {
     lista->selectRow(3);
     solta_camisa(campo(t), 1, campo_escalacao::centro_slot(19));
     salva_foto(t, QStringLiteral("escalacao_442"));
+}
+
+// On a 1366 x 768 screen, in the size it opens with and maximized, the squad list shows every column
+// whole, with the widest texts a squad holds ("Car." written in full, a value near its largest).
+TEST_F(escalacao_tela, lista_inteira_em_tela_1366x768) {
+    const std::vector<std::int32_t> meias = da_posicao(meio_campo);
+    ASSERT_GE(meias.size(), 2u);
+    j(meias[0]).nome.define("Carlos Eduardo Souza");
+    j(meias[0]).habilidade1 = j(meias[0]).habilidade2 = 9; // "Finalização"
+    j(meias[0]).passe = std::int64_t{999'999'999} * escala_dinheiro;
+    j(meias[1]).habilidade1 = j(meias[1]).habilidade2 = 12; // "Resistência"
+    j(meias[1]).moral = 1;
+    tela_escalacao t(s, 0);
+    t.show();
+    EXPECT_LE(t.minimumSizeHint().width(), 1366);
+    EXPECT_LE(t.minimumSizeHint().height(), 700);
+    const QSize tamanhos[] = {t.size(), QSize(1366, 700)};
+    for (const QSize& tamanho : tamanhos) {
+        t.resize(tamanho);
+        QTest::qWait(20);
+        const QString onde = QStringLiteral("%1x%2").arg(tamanho.width()).arg(tamanho.height());
+        salva_foto(t, QStringLiteral("escalacao_") + onde);
+        espera_colunas_inteiras(*filho<lista_escalacao>(t, "lista_elenco"), onde);
+    }
 }

@@ -1,3 +1,4 @@
+#include "../opcoes/legibilidade.h"
 #include "ajuda_novo_jogo_ui.h"
 #include "database/varre_clubes.h"
 #include "novo_jogo/seletor_clubes_10.h"
@@ -128,6 +129,7 @@ TEST(tela_escolha_time, tres_humanos_na_vez_e_time_ja_tomado) {
     QMessageBox* m = mensagem_aberta(&tela);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->text(), QStringLiteral("Este time já é de um treinador humano"));
+    espera_legivel(*m, QStringLiteral("mensagem sobre a escolha do time"));
     salva_foto(tela, QStringLiteral("escolha_20_tomado"));
     fecha_mensagem(m);
     EXPECT_EQ(tela.humano_atual(), 2);
@@ -205,6 +207,43 @@ TEST(tela_escolha_time, dez_clubes_em_paineis) {
     QSignalSpy feitas(&tela, &tela_escolha_time::escolhas_feitas);
     confirmar->click();
     EXPECT_EQ(feitas.count(), 1);
+}
+
+// A new country in the panels starts on its first club of the lowest division, but the button stays off
+// until the coach picks a club there (the one already selected counts) or edits his name.
+TEST(tela_escolha_time, dez_clubes_troca_de_pais_desliga_o_botao_ate_a_escolha) {
+    sessao_teste t;
+    tela_escolha_time tela(t.s, prepara(t, {pais_brasil, uruguai_teste}, 4, 1));
+    tela.show();
+    auto* s = dynamic_cast<seletor_clubes_10*>(tela.seletor());
+    ASSERT_NE(s, nullptr);
+    auto* confirmar = acha<QPushButton>(&tela, "confirmar");
+    auto* nome = acha<QLineEdit>(&tela, "nome_tecnico");
+    auto* pais = acha<QComboBox>(&tela, "pais_time");
+    nome->setText(QStringLiteral("Ana"));
+    EXPECT_TRUE(confirmar->isEnabled());
+
+    pais->setCurrentIndex(pais->findData(uruguai_teste));
+    const std::int32_t primeiro_uruguai = t.s.mundo.paises[1].divisoes[1][0];
+    EXPECT_EQ(s->clube_selecionado(), primeiro_uruguai);
+    EXPECT_FALSE(confirmar->isEnabled());
+    s->linha_do_clube(primeiro_uruguai)->click();
+    EXPECT_TRUE(confirmar->isEnabled());
+
+    pais->setCurrentIndex(pais->findData(pais_brasil));
+    EXPECT_FALSE(confirmar->isEnabled());
+    const std::int32_t outro = t.s.mundo.paises[0].divisoes[2][3];
+    s->linha_do_clube(outro)->click();
+    EXPECT_TRUE(confirmar->isEnabled());
+
+    pais->setCurrentIndex(pais->findData(uruguai_teste));
+    EXPECT_FALSE(confirmar->isEnabled());
+    nome->setText(QStringLiteral("Ana Maria"));
+    EXPECT_TRUE(confirmar->isEnabled());
+    QSignalSpy feitas(&tela, &tela_escolha_time::escolhas_feitas);
+    confirmar->click();
+    ASSERT_EQ(feitas.count(), 1);
+    EXPECT_EQ(tela.config().humanos[0].clube, primeiro_uruguai);
 }
 
 TEST(tela_escolha_time, mundo_personalizado_sem_escolha_de_pais) {

@@ -1,3 +1,4 @@
+#include "../opcoes/legibilidade.h"
 #include "ajuda_novo_jogo_ui.h"
 #include "novo_jogo/lista_paises.h"
 #include "novo_jogo/tela_estaduais.h"
@@ -74,6 +75,16 @@ TEST(tela_opcoes_novo_jogo, competicoes_ainda_sem_regras_aparecem_desabilitadas_
         c->click(); // a disabled box ignores the click
         EXPECT_FALSE(c->isChecked()) << i;
     }
+    // So are the side screens of the state championships and of the continental cups' extra options.
+    for (const char* nome : {"botao_estaduais", "botao_extras"}) {
+        auto* b = acha<QPushButton>(&tela, nome);
+        EXPECT_TRUE(b->isVisible()) << nome;
+        EXPECT_FALSE(b->isEnabled()) << nome;
+        EXPECT_EQ(b->toolTip(), QStringLiteral("Disponível em breve")) << nome;
+        b->click();
+        EXPECT_EQ(tela.findChild<tela_estaduais*>(), nullptr) << nome;
+        EXPECT_EQ(tela.findChild<tela_opcoes_extras*>(), nullptr) << nome;
+    }
     // The remembered values stay in the file for when the competitions come.
     EXPECT_EQ(le_opcao(t.s.arquivo_opcoes, "jc"), "1");
     const config_novo_jogo_ cfg = tela.config();
@@ -126,7 +137,20 @@ TEST(tela_opcoes_novo_jogo, mensagens_ao_iniciar_e_ligas_prontas) {
     fecha_mensagem(m);
     EXPECT_EQ(prontas.count(), 0);
 
+    // A league of 42 clubs is ticked, but not the main country's: refused until it is one of them.
     tela.lista()->marca(argentina_teste, true);
+    iniciar->click();
+    m = mensagem_aberta(&tela);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->text(),
+              QStringLiteral("O país principal (Brasil) não está entre as ligas marcadas. Marque a "
+                             "liga dele na lista ou escolha outro país principal."));
+    espera_legivel(*m, QStringLiteral("mensagem sobre as opções do novo jogo"));
+    fecha_mensagem(m);
+    EXPECT_EQ(prontas.count(), 0);
+
+    auto* principal = acha<QComboBox>(&tela, "pais_principal");
+    principal->setCurrentIndex(principal->findData(argentina_teste));
     acha<QComboBox>(&tela, "num_humanos")->setCurrentIndex(2);
     iniciar->click();
     EXPECT_EQ(mensagem_aberta(&tela), nullptr);
@@ -136,7 +160,7 @@ TEST(tela_opcoes_novo_jogo, mensagens_ao_iniciar_e_ligas_prontas) {
     EXPECT_EQ(mundo.paises[0].pais, argentina_teste);
     EXPECT_EQ(mundo.paises[1].pais, uruguai_teste);
     EXPECT_EQ(mundo.estado.num_humanos, 3);
-    EXPECT_EQ(mundo.estado.pais_principal, pais_brasil);
+    EXPECT_EQ(mundo.estado.pais_principal, argentina_teste);
     EXPECT_EQ(mundo.estado.modo_divisoes, 2);
     EXPECT_EQ(mundo.estado.jogar_copa, 0);
 }

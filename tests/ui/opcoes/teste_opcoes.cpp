@@ -163,6 +163,9 @@ TEST(tela_opcoes, cada_controle_grava_sua_chave_e_muda_o_jogo) {
         const char* valor;
         std::function<int(estado)> campo;
         int esperado;
+        // A control of something still to come, greyed out on the screen: the case shows what it will do
+        // once it is turned back on.
+        bool em_breve = false;
     };
     auto escolhe = [](int i) { return [i](QWidget* w) { static_cast<QComboBox*>(w)->setCurrentIndex(i); }; };
     auto clica = [](QWidget* w) { static_cast<QAbstractButton*>(w)->click(); };
@@ -174,7 +177,7 @@ TEST(tela_opcoes, cada_controle_grava_sua_chave_e_muda_o_jogo) {
          [](estado e) { return e.opnhvelocidade; }, 50},
         {"velocidade_sem_humanos", escolhe(6), "opnhvelocidade", "6",
          [](estado e) { return e.opnhvelocidade; }, 5},
-        {"salvar", escolhe(1), "opsalvar", "1", [](estado e) { return e.opsalvar; }, 1},
+        {"salvar", escolhe(1), "opsalvar", "1", [](estado e) { return e.opsalvar; }, 1, true},
         {"ver_penaltis", escolhe(1), "op_verpenalty", "1", [](estado e) { return int{e.op_verpenalty}; }, 1},
         {"troca_tecnicos", escolhe(1), "opvertrocatecnicos", "1",
          [](estado e) { return int{e.opvertrocatecnicos}; }, 1},
@@ -186,14 +189,17 @@ TEST(tela_opcoes, cada_controle_grava_sua_chave_e_muda_o_jogo) {
         {"caixa_negrito", clica, "opnegrito", "1", [](estado e) { return int{e.opnegrito}; }, 1},
         {"caixa_placar", clica, "opdes", "1", [](estado e) { return int{e.opdes}; }, 1},
         {"placar_cor3", clica, "opdesc", "3", [](estado e) { return e.opdesc; }, 3},
-        {"ver41_jogos", clica, "ver41", "1", [](estado e) { return int{e.ver_continentais[0]}; }, 1},
-        {"ver44_jogos", clica, "ver44", "1", [](estado e) { return int{e.ver_continentais[3]}; }, 1},
+        {"ver41_jogos", clica, "ver41", "1", [](estado e) { return int{e.ver_continentais[0]}; }, 1, true},
+        {"ver44_jogos", clica, "ver44", "1", [](estado e) { return int{e.ver_continentais[3]}; }, 1, true},
     };
     for (const caso& c : casos) {
         sessao_opcoes t;
         tela_opcoes tela(t.s);
         QSignalSpy lista(&tela, &tela_opcoes::lista_mudou);
-        c.muda(acha<QWidget>(&tela, c.controle));
+        QWidget* controle = acha<QWidget>(&tela, c.controle);
+        ASSERT_EQ(controle->isEnabled(), !c.em_breve) << c.controle;
+        controle->setEnabled(true);
+        c.muda(controle);
         EXPECT_EQ(t.chave(c.chave), c.valor) << c.controle;
         EXPECT_EQ(c.campo(t.s.mundo.estado), c.esperado) << c.controle;
         EXPECT_EQ(lista.count(), std::string(c.chave) == "opcornalista" ? 1 : 0) << c.controle;
@@ -212,10 +218,39 @@ TEST(tela_opcoes, so_resultados_na_liga_campeoes_grava_ver42_zero_para_o_proximo
     ASSERT_EQ(t.s.mundo.estado.ver_continentais[1], 1);
     tela_opcoes tela(t.s);
     ASSERT_TRUE(acha<QRadioButton>(&tela, "ver42_jogos")->isChecked());
+    // The row is greyed out until the continental cups exist; this is what it does then.
+    acha<QRadioButton>(&tela, "ver42_resultados")->setEnabled(true);
     acha<QRadioButton>(&tela, "ver42_resultados")->click();
     EXPECT_EQ(t.chave("ver42"), "0");
     EXPECT_EQ(t.s.mundo.estado.ver_continentais[1], 0);
     EXPECT_FALSE(le_opcoes(t.s.arquivo_opcoes).ver4[1]);
+}
+
+// Automatic saving and the continental cups do not exist yet: their controls show the option's value,
+// greyed out with the hint, and a click changes nothing.
+TEST(tela_opcoes, salvar_e_copas_continentais_aparecem_desabilitados) {
+    sessao_opcoes t("opsalvar=2\nver42=1\n");
+    tela_opcoes tela(t.s);
+    tela.show();
+    auto* salvar = acha<QComboBox>(&tela, "salvar");
+    EXPECT_EQ(salvar->currentText(), QStringLiteral("A cada jogo"));
+    std::vector<QWidget*> em_breve{salvar};
+    for (const char* cup : {"ver41", "ver42", "ver43", "ver44"})
+        for (const char* lado : {"_jogos", "_resultados"})
+            em_breve.push_back(acha<QRadioButton>(&tela, (std::string(cup) + lado).c_str()));
+    for (QWidget* w : em_breve) {
+        EXPECT_TRUE(w->isVisible()) << qPrintable(w->objectName());
+        EXPECT_FALSE(w->isEnabled()) << qPrintable(w->objectName());
+        EXPECT_EQ(w->toolTip(), QStringLiteral("Disponível em breve")) << qPrintable(w->objectName());
+    }
+    EXPECT_TRUE(acha<QRadioButton>(&tela, "ver42_jogos")->isChecked());
+    acha<QRadioButton>(&tela, "ver42_resultados")->click();
+    acha<QRadioButton>(&tela, "ver41_jogos")->click();
+    EXPECT_TRUE(acha<QRadioButton>(&tela, "ver42_jogos")->isChecked());
+    EXPECT_EQ(t.s.mundo.estado.ver_continentais[0], 0);
+    EXPECT_EQ(t.s.mundo.estado.ver_continentais[1], 1);
+    EXPECT_EQ(t.chave("ver41"), "nofound");
+    EXPECT_EQ(t.chave("ver42"), "1");
 }
 
 TEST(tela_opcoes, amostra_do_placar_escolhida_leva_a_moldura_amarela) {

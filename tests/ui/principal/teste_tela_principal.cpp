@@ -1,8 +1,10 @@
 // The main screen of one coach: the squad list with its columns, hints, colours and sorts, the club
 // panel, the next match and the meetings with its opponent, the toolbar with the commands still to
 // come shown disabled, the keys, the player commands and the shirt-number dialog.
+#include "../opcoes/legibilidade.h"
 #include "club/painel_clube.h"
 #include "club/regras_elenco.h"
+#include "colunas_inteiras.h"
 #include "mundo_principal.h"
 #include "opcoes/tela_opcoes.h"
 #include "principal/dialogo_numero.h"
@@ -463,7 +465,41 @@ TEST_F(tela, falecimento_meio_segundo_depois_de_mostrar) {
     EXPECT_EQ(t.grade()->modelo()->rowCount(), linhas - 1);
     EXPECT_EQ(t.grade()->linha_do_jogador(velho), -1);
     EXPECT_EQ(m().times[static_cast<std::size_t>(clube)].pontos[tipo_liga], pontos - 5);
+    espera_legivel(*aviso, QStringLiteral("aviso de falecimento"));
     salva_foto(*aviso, QStringLiteral("principal_falecimento"));
     aviso->accept();
+    t.permite_fechar();
+}
+
+// On a 1366 x 768 screen, in the size the screen opens with and maximized, the squad list shows every
+// column whole, with the widest texts a squad holds: a name of 20 letters (shortened only in the smaller
+// window), the longest characteristics written in full, a salary and a value near their largest; and
+// again once sorted by value.
+TEST_F(tela, grade_inteira_em_tela_1366x768) {
+    const std::vector<std::int32_t> elenco = elenco_ordenado(m(), clube);
+    ASSERT_GE(elenco.size(), 3u);
+    j(elenco[0]).habilidade1 = j(elenco[0]).habilidade2 = 1; // "Def. penalti" (a goalkeeper's)
+    j(elenco[1]).nome.define("Carlos Eduardo Souza");
+    j(elenco[1]).habilidade1 = j(elenco[1]).habilidade2 = 9; // "Finalização"
+    j(elenco[1]).salario = std::int64_t{999'999} * escala_dinheiro;
+    j(elenco[1]).passe = std::int64_t{999'999'999} * escala_dinheiro;
+    j(elenco[2]).habilidade1 = j(elenco[2]).habilidade2 = 12; // "Resistência"
+    j(elenco[2]).moral = 1;
+    tela_principal t(sp.s, true);
+    t.show();
+    const QSize tamanhos[] = {t.size(), QSize(1366, 700)};
+    for (const QSize& tamanho : tamanhos) {
+        t.resize(tamanho);
+        QTest::qWait(20);
+        const QString onde = QStringLiteral("%1x%2").arg(tamanho.width()).arg(tamanho.height());
+        salva_foto(t, QStringLiteral("principal_") + onde);
+        // Only in the smaller window may a name this long be shortened.
+        espera_colunas_inteiras(*t.grade(), onde, tamanho.width() < 1366 ? grade_elenco::col_nome : -1);
+    }
+    t.resize(tamanhos[0]);
+    clica_cabecalho(*t.grade(), grade_elenco::col_passe);
+    QTest::qWait(20);
+    salva_foto(t, QStringLiteral("principal_por_passe"));
+    espera_colunas_inteiras(*t.grade(), QStringLiteral("ordenada por passe"), grade_elenco::col_nome);
     t.permite_fechar();
 }
