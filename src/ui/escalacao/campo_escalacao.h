@@ -46,6 +46,11 @@ class campo_escalacao : public QWidget {
 
     QSize sizeHint() const override;
 
+    // A drawing only (the archived match report): no drags or drops, no bench, empty places not drawn,
+    // and a shirt's second line shows the slot letter alone.
+    void define_somente_leitura(bool ligado);
+    bool somente_leitura() const { return somente_leitura_; }
+
   signals:
     // Player p's squad row dropped on place 1..18 (0: on no shirt).
     void linha_solta(std::int32_t jogador, std::int32_t lugar);
@@ -74,6 +79,7 @@ class campo_escalacao : public QWidget {
     QColor cor1_{Qt::white}, cor2_{Qt::darkGray};
     QPoint inicio_arrasto_;
     std::int32_t lugar_arrastado_ = 0;
+    bool somente_leitura_ = false;
 };
 
 // A shirt drawn in two colours (body, sleeves and collar), `lado` pixels square.
