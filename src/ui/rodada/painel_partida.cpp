@@ -113,24 +113,34 @@ painel_partida::painel_partida(const Mundo& m, std::filesystem::path pasta, QWid
     numeros->setColumnStretch(0, 1);
     numeros->setColumnStretch(2, 1);
 
+    // Goals and cards scroll together under the numbers.
+    auto* lances = new QWidget(this);
+    auto* colunas_lances = new QVBoxLayout(lances);
+    colunas_lances->setContentsMargins(0, 0, 0, 0);
+    colunas_lances->setSpacing(4);
     gols_ = novo_html("gols");
-    gols_->define_quebra_automatica(true);
+    gols_->setParent(lances);
+    colunas_lances->addWidget(titulo_secao(QStringLiteral("Gols"), lances), 0, Qt::AlignHCenter);
+    colunas_lances->addWidget(gols_);
     auto* cartoes = new QHBoxLayout;
     for (int lado : {0, 1}) {
         cartoes_[lado] = novo_html(lado == 0 ? "cartoes_mandante" : "cartoes_visitante");
+        cartoes_[lado]->setParent(lances);
         auto* coluna = new QVBoxLayout;
         coluna->setSpacing(2);
-        coluna->addWidget(titulo_secao(QStringLiteral("Cartões"), this));
-        coluna->addWidget(cartoes_[lado], 1);
+        coluna->addWidget(titulo_secao(QStringLiteral("Cartões"), lances));
+        coluna->addWidget(cartoes_[lado]);
+        coluna->addStretch(1);
         cartoes->addLayout(coluna, 1);
     }
+    colunas_lances->addSpacing(6);
+    colunas_lances->addLayout(cartoes);
+    colunas_lances->addStretch(1);
     auto* esquerda = new QVBoxLayout;
     esquerda->setSpacing(4);
     esquerda->addLayout(numeros);
     esquerda->addSpacing(4);
-    esquerda->addWidget(titulo_secao(QStringLiteral("Gols"), this), 0, Qt::AlignHCenter);
-    esquerda->addWidget(rolagem(gols_, this), 3);
-    esquerda->addLayout(cartoes, 2);
+    esquerda->addWidget(rolagem(lances, this), 1);
 
     // Right column: both line-ups with their ratings, scrolled together.
     auto* times = new QWidget(this);

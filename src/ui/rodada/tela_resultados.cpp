@@ -111,6 +111,7 @@ tela_resultados::tela_resultados(Mundo& m, const recursos_jogo& recursos, std::f
     }
     resultados_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     resultados_->setMinimumWidth(380);
+    resultados_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto partida_da_linha = [this](int linha) {
         const celula_grade* c = resultados_->modelo()->celula(linha, col_indice);
         return c ? c->texto.toInt() : -1;

@@ -64,6 +64,7 @@ TEST_F(relatorio, resultados_abrem_no_jogo_do_humano_e_cabem_na_tela) {
     EXPECT_EQ(posse.front()->text(),
               QString::number(posse_mandante(p.estatisticas_mandante[0], p.estatisticas_visitante[0])) +
                   QStringLiteral("%"));
+    QTest::qWait(20); // the scroll areas settle their bars
     salva_foto(r, QStringLiteral("relatorio_resultados"));
 
     // The screen fits a 1366 x 768 display with room for the title bar and the task bar.
