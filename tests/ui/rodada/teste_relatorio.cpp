@@ -73,6 +73,23 @@ TEST_F(relatorio, resultados_abrem_no_jogo_do_humano_e_cabem_na_tela) {
     EXPECT_LE(r.width(), 1366);
     EXPECT_LE(r.height(), 728);
 
+    // A match with a substitution lists the player taken off before the one who came on.
+    const auto& subs = m().arquivo.atuacoes_substituidos;
+    if (!subs.empty()) {
+        const atuacao_substituido_& sub = subs.front();
+        r.resultados()->selectRow(r.linha_da_partida(sub.partida));
+        ASSERT_EQ(painel->partida(), sub.partida);
+        const char* lado =
+            sub.clube == arquivada(sub.partida).mandante ? "escalacao_mandante" : "escalacao_visitante";
+        const QString texto = filho<rotulo_html>(*painel, lado)->texto();
+        const qsizetype sai = texto.indexOf(nome_jogador_qt(m(), sub.sai) + QLatin1Char('<'));
+        const qsizetype entra = texto.indexOf(QStringLiteral("i_sub\"> ") + nome_jogador_qt(m(), sub.entra));
+        EXPECT_GE(sai, 0);
+        EXPECT_GT(entra, sai);
+        QTest::qWait(20);
+        salva_foto(r, QStringLiteral("relatorio_substituicoes"));
+    }
+
     // Selecting another row shows that match; a group's title row changes nothing.
     const std::int32_t outra = i == 0 ? 1 : 0;
     r.resultados()->selectRow(r.linha_da_partida(outra));
