@@ -106,7 +106,14 @@ campo_escalacao::campo_escalacao(const Mundo& m, const escalacao_humana_& e, QWi
 }
 
 QSize campo_escalacao::sizeHint() const {
-    return {largura_campo, altura_campo + altura_banco};
+    return {largura_campo, altura_campo + (somente_leitura_ ? 0 : altura_banco)};
+}
+
+void campo_escalacao::define_somente_leitura(bool ligado) {
+    somente_leitura_ = ligado;
+    setAcceptDrops(!ligado);
+    setFixedSize(sizeHint());
+    update();
 }
 
 void campo_escalacao::define_camisa(const QPixmap& camisa, const QColor& cor1, const QColor& cor2) {
@@ -140,7 +147,7 @@ QRect campo_escalacao::retangulo_lugar(std::int32_t lugar) const {
     QPoint c;
     if (tipo_lugar(lugar) == 1)
         c = centro_slot(e_.lugares[static_cast<std::size_t>(lugar)].slot);
-    else if (tipo_lugar(lugar) == 2)
+    else if (tipo_lugar(lugar) == 2 && !somente_leitura_)
         c = centro_banco(lugar);
     if (c.isNull()) return {};
     return {c.x() - lado_quadrado / 2, c.y() - lado_quadrado / 2, lado_quadrado, lado_quadrado};
@@ -189,6 +196,7 @@ QString campo_escalacao::linha_posicao(std::int32_t lugar) const {
     if (!jogador_existe(m_, l.jogador)) return {};
     const jogador_& j = m_.jogadores[static_cast<std::size_t>(l.jogador)];
     const std::string_view letra = tipo_lugar(lugar) == 1 ? letra_slot(l.slot) : letra_posicao(j.posicao);
+    if (somente_leitura_) return texto_qt(letra);
     return texto_qt(letra) + QStringLiteral(" (") + QString::number(j.energia) + QStringLiteral("%)");
 }
 
@@ -228,6 +236,7 @@ void campo_escalacao::pinta_gramado(QPainter& p) const {
         p.drawRect(pequena.normalized());
         p.drawRect(QRectF(QPointF(cx - 28, y), QPointF(cx + 28, y - dir * 6)).normalized());
     }
+    if (somente_leitura_) return;
     // The faint drop squares of the free slots guide a shirt moved by hand.
     p.setPen(QPen(QColor(255, 255, 255, 40), 1, Qt::DashLine));
     for (std::int32_t s = 1; s <= num_slots && !so_ocupados_; ++s) {
@@ -256,7 +265,7 @@ void campo_escalacao::pinta_camisa(QPainter& p, std::int32_t lugar) const {
     if (r.isEmpty()) return;
     const lugar_& l = e_.lugares[static_cast<std::size_t>(lugar)];
     const bool vazia = !jogador_existe(m_, l.jogador);
-    if (vazia && so_ocupados_) return;
+    if (vazia && (so_ocupados_ || somente_leitura_)) return;
     const QPixmap img = imagem_camisa(vazia);
     const QPoint c = r.center();
     p.drawPixmap(c.x() - img.width() / 2, c.y() - img.height() / 2 - 4, img);
@@ -290,7 +299,7 @@ void campo_escalacao::paintEvent(QPaintEvent*) {
 }
 
 void campo_escalacao::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) {
+    if (e->button() == Qt::LeftButton && !somente_leitura_) {
         inicio_arrasto_ = e->position().toPoint();
         lugar_arrastado_ = lugar_no_ponto(inicio_arrasto_);
     }

@@ -54,6 +54,10 @@ class campo_escalacao : public QWidget {
     // The hint of a shirt; without one, the hint of an improvised player.
     void define_dica(std::function<QString(std::int32_t lugar)> dica);
     QString dica(std::int32_t lugar) const;
+    // A drawing only (the archived match report): no drags or drops, no bench, empty places not drawn,
+    // and a shirt's second line shows the slot letter alone.
+    void define_somente_leitura(bool ligado);
+    bool somente_leitura() const { return somente_leitura_; }
 
   signals:
     // Player p's squad row dropped on place 1..18 (0: on no shirt).
@@ -85,6 +89,7 @@ class campo_escalacao : public QWidget {
     std::int32_t lugar_arrastado_ = 0;
     bool so_ocupados_ = false;
     std::function<QString(std::int32_t)> dica_;
+    bool somente_leitura_ = false;
 };
 
 // A shirt drawn in two colours (body, sleeves and collar), `lado` pixels square.

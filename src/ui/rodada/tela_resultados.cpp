@@ -1,26 +1,25 @@
 #include "rodada/tela_resultados.h"
 
 #include "database/imagens_clube.h"
+#include "match/relatorio.h"
 #include "match/tema_partida.h"
 #include "opcoes/tela_opcoes.h"
-#include "rodada/linha_evento.h"
+#include "rodada/painel_partida.h"
+#include "rodada/relatorio_partida.h"
 #include "rodada/tela_classificacao.h"
 #include "season/temporada_nova.h"
 #include "widgets/grade_ordenavel.h"
-#include "widgets/rotulo_html.h"
 #include "world/data.h"
 #include "world/formatacao.h"
 #include "world/indice.h"
 #include "world/mundo.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -75,7 +74,6 @@ tela_resultados::tela_resultados(Mundo& m, const recursos_jogo& recursos, std::f
     modelo_grade* mod = resultados_->modelo();
     std::vector<std::vector<celula_grade>> linhas;
     std::vector<int> cabecalhos;
-    std::int32_t primeira = -1;
     const auto& arq = m.arquivo;
     for (const grupo_encerrado_& g : arq.grupos_encerrados) {
         std::vector<celula_grade> cab(num_colunas);
@@ -102,7 +100,6 @@ tela_resultados::tela_resultados(Mundo& m, const recursos_jogo& recursos, std::f
             cel[col_placar].texto = placar;
             cel[col_placar].negrito = true;
             cel[col_indice].texto = QString::number(i);
-            if (primeira < 0) primeira = static_cast<std::int32_t>(i);
             linhas.push_back(std::move(cel));
         }
     }
@@ -113,47 +110,23 @@ tela_resultados::tela_resultados(Mundo& m, const recursos_jogo& recursos, std::f
         resultados_->setSpan(r, 0, 1, 3);
     }
     resultados_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    connect(resultados_, &grade_ordenavel::linha_escolhida, this, [this](int linha) {
+    resultados_->setMinimumWidth(380);
+    resultados_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto partida_da_linha = [this](int linha) {
         const celula_grade* c = resultados_->modelo()->celula(linha, col_indice);
-        if (c && c->texto.toInt() >= 0) mostra_partida(c->texto.toInt());
+        return c ? c->texto.toInt() : -1;
+    };
+    connect(resultados_, &grade_ordenavel::linha_escolhida, this, [this, partida_da_linha](int linha) {
+        if (const std::int32_t p = partida_da_linha(linha); p >= 0) mostra_partida(p);
     });
+    connect(resultados_, &QAbstractItemView::doubleClicked, this,
+            [this, partida_da_linha](const QModelIndex& i) {
+                if (const std::int32_t p = partida_da_linha(i.row()); p >= 0) abre_relatorio(p);
+            });
 
     // The selected match.
-    auto* painel = new QFrame(this);
-    painel->setObjectName(QStringLiteral("painel"));
-    auto* pg = new QGridLayout(painel);
-    for (int t : {1, 2}) {
-        escudo_[t] = new QLabel(painel);
-        escudo_[t]->setAlignment(Qt::AlignCenter);
-        escudo_[t]->setMinimumSize(64, 64);
-        nome_[t] = new QLabel(painel);
-        nome_[t]->setObjectName(QStringLiteral("nome_clube"));
-        nome_[t]->setAlignment(Qt::AlignCenter);
-        nome_[t]->setWordWrap(true);
-        pg->addWidget(escudo_[t], 0, t == 1 ? 0 : 2);
-        pg->addWidget(nome_[t], 1, t == 1 ? 0 : 2);
-    }
-    placar_ = new QLabel(painel);
-    placar_->setObjectName(QStringLiteral("placar"));
-    placar_->setAlignment(Qt::AlignCenter);
-    pg->addWidget(placar_, 0, 1, 2, 1);
-    info_ = new QLabel(painel);
-    info_->setObjectName(QStringLiteral("info_partida"));
-    info_->setAlignment(Qt::AlignCenter);
-    info_->setWordWrap(true);
-    pg->addWidget(info_, 2, 0, 1, 3);
-    eventos_ = new rotulo_html(painel);
-    eventos_->setObjectName(QStringLiteral("eventos"));
-    eventos_->define_fonte_imagens([this](const QString& src) { return icone_jogo(pasta_, src); });
-    auto* rolagem = new QScrollArea(painel);
-    rolagem->setWidget(eventos_);
-    rolagem->setWidgetResizable(true);
-    rolagem->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; } "
-                                          "QScrollArea > QWidget > QWidget { background: transparent; }"));
-    pg->addWidget(rolagem, 3, 0, 1, 3);
-    pg->setRowStretch(3, 1);
-    pg->setColumnStretch(0, 1);
-    pg->setColumnStretch(2, 1);
+    painel_ = new painel_partida(m, pasta_, this);
+    painel_->setMinimumWidth(780);
 
     classificacao_ = new QPushButton(QStringLiteral("Classificação"), this);
     classificacao_->setObjectName(QStringLiteral("classificacao"));
@@ -180,7 +153,7 @@ tela_resultados::tela_resultados(Mundo& m, const recursos_jogo& recursos, std::f
     auto* meio = new QHBoxLayout;
     meio->addWidget(resultados_, 3);
     meio->addSpacing(10);
-    meio->addWidget(painel, 2);
+    meio->addWidget(painel_, 0);
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(classificacao_);
     botoes->addWidget(time_rodada_);
@@ -196,53 +169,53 @@ tela_resultados::tela_resultados(Mundo& m, const recursos_jogo& recursos, std::f
     l->addLayout(topo);
     l->addLayout(meio, 1);
     l->addLayout(botoes);
-    resize(1000, 640);
+    // Wide enough for the panel and short enough for a 1366 x 768 screen.
+    resize(1250, 680);
 
-    if (primeira >= 0) {
-        resultados_->selectRow(1);
-        mostra_partida(primeira);
-    } else {
-        placar_->setText(QStringLiteral("—"));
-        info_->setText(QStringLiteral("Nenhum jogo neste dia."));
+    // The panel opens on the first human club's match, else on the day's first match.
+    std::int32_t inicial = -1;
+    if (!arq.grupos_encerrados.empty())
+        inicial = primeira_partida_humana(m, arq.grupos_encerrados.front().primeira,
+                                          arq.grupos_encerrados.back().fim);
+    for (const grupo_encerrado_& g : arq.grupos_encerrados)
+        if (inicial < 0 && g.primeira < g.fim && g.primeira < arq.partidas_arquivadas.size())
+            inicial = static_cast<std::int32_t>(g.primeira);
+    if (const int linha = linha_da_partida(inicial); linha >= 0) {
+        resultados_->selectRow(linha);
+        resultados_->scrollTo(resultados_->model()->index(linha, 0));
     }
+    mostra_partida(inicial);
+}
+
+int tela_resultados::linha_da_partida(std::int32_t partida) const {
+    if (partida < 0) return -1;
+    const modelo_grade* mod = resultados_->modelo();
+    for (int l = 0; l < mod->rowCount(); ++l) {
+        const celula_grade* c = mod->celula(l, col_indice);
+        if (c && c->texto.toInt() == partida) return l;
+    }
+    return -1;
+}
+
+void tela_resultados::abre_relatorio(std::int32_t partida) {
+    if (!indice_valido(m_.arquivo.partidas_arquivadas, partida)) return;
+    relatorio_partida r(m_, recursos_r_, pasta_, partida, this);
+    if (ao_abrir_relatorio_) ao_abrir_relatorio_(r);
+    r.exec();
 }
 
 void tela_resultados::mostra_partida(std::int32_t partida) {
-    const auto& arq = m_.arquivo;
-    if (!indice_valido(arq.partidas_arquivadas, partida)) return;
-    const partida_arquivada_& p = arq.partidas_arquivadas[static_cast<std::size_t>(partida)];
-    const std::int32_t clubes[3] = {-1, p.mandante, p.visitante};
-    for (int t : {1, 2}) {
-        escudo_[t]->setPixmap(escudo_partida(m_, clubes[t], pasta_, 64));
-        nome_[t]->setText(nome_clube_qt(m_, clubes[t]));
-    }
-    QString placar = QStringLiteral("%1 x %2").arg(p.gols_mandante).arg(p.gols_visitante);
-    if (p.disputa_penaltis)
-        placar += QStringLiteral("\n(pên. %1 x %2)").arg(p.penaltis_mandante).arg(p.penaltis_visitante);
-    placar_->setText(placar);
-    QString info = QStringLiteral("Público: %1   Renda: $%2")
-                       .arg(QString::fromStdString(agrupa_digitos(p.publico)),
-                            QString::fromStdString(agrupa_digitos(p.renda)));
-    if (indice_valido(m_.times, p.mandante)) {
-        const std::string estadio = m_.times[static_cast<std::size_t>(p.mandante)].estadio.utf8();
-        if (!estadio.empty())
-            info = QStringLiteral("Estádio: ") + texto_qt(estadio) + QStringLiteral("\n") + info;
-    }
-    info_->setText(info);
-    QString html;
-    for (const evento_& ev : arq.eventos_arquivados) {
-        if (ev.jogo != partida) continue;
-        if (!html.isEmpty()) html += QStringLiteral("<br>");
-        const QString icone = icone_evento(ev);
-        if (!icone.isEmpty()) html += QStringLiteral("<img src=\"%1\"> ").arg(icone);
-        html += linha_evento(m_, ev, m_.estado.opnegrito && ev.clube == p.mandante);
-    }
-    if (html.isEmpty()) html = QStringLiteral("<font color=\"#C8D8C0\">Nenhum lance registrado.</font>");
-    eventos_->define_texto(html);
+    painel_->mostra(partida);
 }
 
 void tela_resultados::mostra_classificacao() {
     tela_classificacao t(m_, recursos_r_, pasta_, this);
+    // On the league of the first coach in turn order, as his main screen's F5 would.
+    for (std::int32_t h = 0; h < m_.estado.num_humanos && h < max_humanos; ++h)
+        if (indice_valido(m_.times, m_.estado.clubes_humanos[h])) {
+            t.mostra_clube(m_.estado.clubes_humanos[h]);
+            break;
+        }
     if (ao_abrir_) ao_abrir_(t);
     t.exec();
 }

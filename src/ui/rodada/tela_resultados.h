@@ -1,8 +1,9 @@
 #pragma once
 // The results screen at the end of a match day: the day's results group by group, the panel of the
-// selected match (crests, score, venue, crowd and income, its events), "Classificação" with the league
-// tables, "Time da rodada" (disabled until the award screens exist), "Opções" (also F3) and
-// "Continuar >>", which runs `avanca_dia` and reports where the game goes next.
+// selected match (it opens on the first human club's match), the archived report of a match on a double
+// click, "Classificação" with the league tables, "Time da rodada" (disabled until the award screens
+// exist), "Opções" (also F3) and "Continuar >>", which runs `avanca_dia` and reports where the game goes
+// next.
 #include "match/rodada.h"
 #include "novo_jogo/tema_novo_jogo.h"
 
@@ -12,10 +13,10 @@
 
 struct Mundo;
 struct sessao;
-class QLabel;
 class QPushButton;
 class grade_ordenavel;
-class rotulo_html;
+class painel_partida;
+class relatorio_partida;
 class tela_classificacao;
 class tela_opcoes;
 
@@ -30,11 +31,17 @@ class tela_resultados : public tela_fundo {
     QPushButton* botao_time_rodada() const { return time_rodada_; }
     QPushButton* botao_continuar() const { return continuar_; }
     QPushButton* botao_opcoes() const { return opcoes_; }
-    QLabel* placar_painel() const { return placar_; }
-    rotulo_html* eventos_painel() const { return eventos_; }
+    painel_partida* painel() const { return painel_; }
 
     // Shows archived match `partida` in the panel.
     void mostra_partida(std::int32_t partida);
+    // The results row of archived match `partida`, -1 when it is not listed.
+    int linha_da_partida(std::int32_t partida) const;
+    // The archived report of match `partida`, modal.
+    void abre_relatorio(std::int32_t partida);
+    void define_ao_abrir_relatorio(std::function<void(relatorio_partida&)> f) {
+        ao_abrir_relatorio_ = std::move(f);
+    }
     // "Classificação", modal.
     void mostra_classificacao();
     void define_ao_abrir_classificacao(std::function<void(tela_classificacao&)> f) {
@@ -62,17 +69,14 @@ class tela_resultados : public tela_fundo {
     std::filesystem::path pasta_;
     const recursos_jogo& recursos_r_;
     grade_ordenavel* resultados_ = nullptr;
-    QLabel* escudo_[3]{};
-    QLabel* nome_[3]{};
-    QLabel* placar_ = nullptr;
-    QLabel* info_ = nullptr;
-    rotulo_html* eventos_ = nullptr;
+    painel_partida* painel_ = nullptr;
     QPushButton* classificacao_ = nullptr;
     QPushButton* time_rodada_ = nullptr;
     QPushButton* continuar_ = nullptr;
     QPushButton* opcoes_ = nullptr;
     std::function<void(tela_classificacao&)> ao_abrir_;
     std::function<void(tela_opcoes&)> ao_abrir_opcoes_;
+    std::function<void(relatorio_partida&)> ao_abrir_relatorio_;
     sessao* sessao_ = nullptr;
     bool avancou_ = false;
 };

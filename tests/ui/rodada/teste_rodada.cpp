@@ -6,6 +6,7 @@
 #include "match/jogo.h"
 #include "mundo_rodada.h"
 #include "rodada/linha_evento.h"
+#include "rodada/painel_partida.h"
 #include "rodada/tela_classificacao.h"
 #include "rodada/tela_intervalo.h"
 #include "rodada/tela_resultados.h"
@@ -349,8 +350,10 @@ TEST_F(rodada, resultados_tabelas_e_continuar) {
     EXPECT_FALSE(r.botao_time_rodada()->isEnabled());
     EXPECT_EQ(r.botao_time_rodada()->text(), QStringLiteral("Time da rodada"));
     EXPECT_EQ(r.botao_continuar()->text(), QStringLiteral("Continuar >>"));
-    const partida_arquivada_& p0 = m().arquivo.partidas_arquivadas[m().arquivo.grupos_encerrados[0].primeira];
-    EXPECT_EQ(r.placar_painel()->text(),
+    ASSERT_GE(r.painel()->partida(), 0);
+    const partida_arquivada_& p0 =
+        m().arquivo.partidas_arquivadas[static_cast<std::size_t>(r.painel()->partida())];
+    EXPECT_EQ(filho<QLabel>(*r.painel(), "placar")->text(),
               QStringLiteral("%1 x %2").arg(p0.gols_mandante).arg(p0.gols_visitante));
     salva_foto(r, QStringLiteral("rodada_resultados"));
 
