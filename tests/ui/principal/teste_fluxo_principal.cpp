@@ -4,6 +4,7 @@
 #include "escalacao/tela_escalacao.h"
 #include "match/em_campo.h"
 #include "mundo_principal.h"
+#include "rodada/relatorio_partida.h"
 #include "rodada/tela_classificacao.h"
 #include "rodada/tela_intervalo.h"
 #include "rodada/tela_resultados.h"
@@ -16,6 +17,7 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
@@ -336,4 +338,95 @@ TEST_F(fluxo, tabela_abre_no_pais_e_na_divisao_do_tecnico) {
     });
     f.tela()->acao(QStringLiteral("acao_classificacao"))->trigger();
     EXPECT_EQ(aberta, 1);
+}
+
+// A player's evening, through the real screens: three days of his own league — the tables on his own
+// division from the main screen, the line-up, a substitution on the half-time pitch, every match's
+// report from the results, the tables again — and then "Sair do jogo" ends the event loop.
+TEST_F(fluxo, tres_dias_de_um_jogador_e_a_saida_pelo_menu) {
+    sp.prepara({25});
+    m().estado.opintervalo = 1; // the half-time screen opens by itself
+    const std::int32_t clube = humano(0);
+    const time_& meu = m().times[static_cast<std::size_t>(clube)];
+    fluxo_jogo f(sp.s, nullptr);
+    escalacao_do_computador esc;
+    f.define_abre_escalacao(std::ref(esc));
+    f.comeca_dias(true);
+
+    auto confere_tabela = [&](tela_classificacao& t) {
+        EXPECT_EQ(t.paises()->currentText(), texto_qt(nome_pais(meu.pais)));
+        EXPECT_EQ(t.divisoes()->currentIndex(), meu.divisao - 1);
+        t.accept();
+    };
+    int substituicoes = 0, relatorios = 0, tabelas = 0;
+    for (int dia = 0; dia < 3; ++dia) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.tela() != nullptr; }, 10000)) << dia;
+        f.tela()->define_ao_abrir_classificacao([&](tela_classificacao& t) {
+            ++tabelas;
+            confere_tabela(t);
+        });
+        f.tela()->acao(QStringLiteral("acao_classificacao"))->trigger();
+        f.tela()->botao_escalar()->click();
+
+        tela_rodada* r = f.tela_jogo();
+        ASSERT_NE(r, nullptr) << dia;
+        m().decisor = nullptr;
+        r->define_intervalo(0);
+        r->define_ao_abrir_intervalo([&](tela_intervalo& ti) {
+            QTimer::singleShot(0, &ti, [&] {
+                // The first starter of the pitch goes off for the first player of the bench.
+                const std::size_t antes = m().eventos_do_dia.size();
+                if (ti.substitui(1, 1)) {
+                    ++substituicoes;
+                    EXPECT_EQ(m().eventos_do_dia.size(), antes + 1);
+                }
+                ti.findChild<QPushButton*>(QStringLiteral("voltar"))->click();
+            });
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.tela_fim() != nullptr; }, 60000)) << dia;
+        tela_resultados* fim = f.tela_fim();
+        const auto& arq = m().arquivo;
+        // The results open on the coach's own match.
+        const std::size_t primeira = arq.grupos_encerrados.front().primeira;
+        bool achou = false;
+        for (std::size_t a = primeira; a < arq.partidas_arquivadas.size(); ++a) {
+            const partida_arquivada_& p = arq.partidas_arquivadas[a];
+            ASSERT_GE(fim->linha_da_partida(static_cast<std::int32_t>(a)), 0) << a;
+            fim->define_ao_abrir_relatorio([&](relatorio_partida& rel) {
+                QTimer::singleShot(0, &rel, [&] {
+                    ++relatorios;
+                    EXPECT_TRUE(rel.findChild<QLabel*>(QStringLiteral("publico"))
+                                    ->text()
+                                    .contains(QStringLiteral(" pagantes")));
+                    rel.findChild<QPushButton*>(QStringLiteral("fechar"))->click();
+                });
+            });
+            fim->abre_relatorio(static_cast<std::int32_t>(a));
+            achou = achou || p.mandante == clube || p.visitante == clube;
+        }
+        EXPECT_TRUE(achou) << dia;
+        // The results screen hands the dialog over before it runs.
+        fim->define_ao_abrir_classificacao([&](tela_classificacao& t) {
+            QTimer::singleShot(0, &t, [&] {
+                ++tabelas;
+                confere_tabela(t);
+            });
+        });
+        fim->botao_classificacao()->click();
+        fim->botao_continuar()->click();
+    }
+    EXPECT_EQ(substituicoes, 3);
+    EXPECT_GE(relatorios, 3 * 20);
+    EXPECT_EQ(tabelas, 6);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.tela() != nullptr; }, 10000));
+    QTimer::singleShot(0, [&] {
+        f.tela()->acao(QStringLiteral("acao_sair"))->trigger();
+        if (QMessageBox* p = f.pergunta_saida()) botao(p, "sim")->click();
+    });
+    QTimer guarda;
+    guarda.setSingleShot(true);
+    QObject::connect(&guarda, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    guarda.start(20000);
+    EXPECT_EQ(QApplication::exec(), 0);
 }
