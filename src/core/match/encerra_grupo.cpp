@@ -68,13 +68,16 @@ void aplica_goleada(Mundo& m, const jogo_& j) {
 void ajusta_estatisticas(Mundo& m, jogo_& j) {
     for (const std::int32_t t : {time_casa, time_fora})
         if (j.finalizacoes[t] == 0) j.finalizacoes[t] = 1;
+    // The possession counts steps, so tenths of it are whole numbers and an exact half rounds to even.
+    const auto reduz = [](std::int32_t& posse, std::int64_t decimos) {
+        posse = static_cast<std::int32_t>(rnd_fracao(std::int64_t{posse} * decimos, 10));
+    };
     if (j.gols[time_casa] > j.gols[time_fora])
-        j.posse[time_fora] = arredonda32(j.posse[time_fora] * 0.9);
+        reduz(j.posse[time_fora], 9);
     else if (j.gols[time_fora] > j.gols[time_casa])
-        j.posse[time_casa] = arredonda32(j.posse[time_casa] * 0.9);
+        reduz(j.posse[time_casa], 9);
     for (const std::int32_t t : {time_casa, time_fora})
-        if (m.times[static_cast<std::size_t>(j.clube[t])].estilo_jogo == 2)
-            j.posse[t] = arredonda32(j.posse[t] * 0.7);
+        if (m.times[static_cast<std::size_t>(j.clube[t])].estilo_jogo == 2) reduz(j.posse[t], 7);
 }
 
 partida_arquivada_ registro_arquivo(const Mundo& m, const jogo_& j, std::int32_t rodada,
