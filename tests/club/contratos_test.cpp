@@ -74,6 +74,12 @@ TEST(ValorMercado, GolsEAcademia) {
     j.gols_total = 30;
     // 10 goals a season: +10 %.
     EXPECT_EQ(valor_mercado(j, clube(3, 20, 1), 3), 6'600'000);
+    // Goals a season rounded to even: 7.5 gives +8 %, 12.5 gives +12 %.
+    j.gols_total = 15;
+    EXPECT_EQ(valor_mercado(j, clube(3, 20, 1), 2), 6'480'000);
+    j.gols_total = 25;
+    EXPECT_EQ(valor_mercado(j, clube(3, 20, 1), 2), 6'720'000);
+    j.gols_total = 30;
     // No goals counted before the first season.
     EXPECT_EQ(valor_mercado(j, clube(3, 20, 1), 0), 6'000'000);
     j.gols_total = 1000;

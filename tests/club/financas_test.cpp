@@ -40,7 +40,11 @@ double domingo_ou_segunda(bool domingo) {
 TEST(Financas, JurosSemanais) {
     EXPECT_EQ(juros_semanais(1000000), 30000);
     EXPECT_EQ(juros_semanais(500000), 15000);
-    EXPECT_EQ(juros_semanais(50), 2); // 1.5 rounds to even
+    // Exact halves go to the even neighbour: 1.5, 4.5, 7.5, 10.5.
+    EXPECT_EQ(juros_semanais(50), 2);
+    EXPECT_EQ(juros_semanais(150), 4);
+    EXPECT_EQ(juros_semanais(250), 8);
+    EXPECT_EQ(juros_semanais(350), 10);
     EXPECT_EQ(juros_semanais(0), 0);
     EXPECT_EQ(juros_semanais(-500000), 0);
 }

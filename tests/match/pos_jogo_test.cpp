@@ -3,6 +3,9 @@
 // minute and step intervals.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "match/encerra_grupo.h"
 #include "match/estatisticas_jogador.h"
 #include "match/notas.h"
@@ -124,6 +127,36 @@ TEST(EncerraGrupo, RegistroInvalidoRecusado) {
     EXPECT_FALSE(encerra_grupo(m, {}));
     EXPECT_TRUE(m.arquivo.partidas_arquivadas.empty());
     EXPECT_EQ(m.times[0].disputados[tipo_liga], 0);
+}
+
+TEST(EncerraGrupo, EnergiaRecuperadaPartidaAPartidaNaOrdemDosJogadores) {
+    // Four computer clubs, every player worn out and old, so that each one draws Random(20) once. The
+    // group plays 2 x 3 first, then 0 x 1; player 1 of club 0 plays for club 1 and player 19 of club 1
+    // for club 0, so the home and away squads interleave in player order.
+    for (const bool com_indice : {false, true}) {
+        Mundo m = mundo_dois_clubes(8);
+        acrescenta_clube(m, "Terceiro", 60);
+        acrescenta_clube(m, "Quarto", 60);
+        std::swap(m.jogadores[1].time, m.jogadores[19].time);
+        for (std::size_t p = 1; p < m.jogadores.size(); ++p) {
+            m.jogadores[p].energia = 0;
+            m.jogadores[p].idade = 80;
+        }
+        novo_grupo(m);
+        acrescenta_jogo(m, 2, 3);
+        acrescenta_jogo(m, 0, 1);
+        // The first match's 36 players draw 19 each, then the second's draw 0, 1, 2, ... in player order.
+        std::vector<std::int32_t> sorteios(36, 19);
+        for (std::int32_t k = 0; k < 36; ++k)
+            sorteios.push_back(k % 20);
+        m.rng.impoe(sorteios);
+        const elencos_do_dia_ elencos = monta_elencos(m);
+        ASSERT_TRUE(encerra_grupo(m, {}, com_indice ? &elencos : nullptr));
+        for (std::size_t p = 37; p <= 72; ++p)
+            EXPECT_EQ(m.jogadores[p].energia, 39) << p;
+        for (std::size_t p = 1; p <= 36; ++p)
+            EXPECT_EQ(m.jogadores[p].energia, 20 + static_cast<std::int32_t>((p - 1) % 20)) << p;
+    }
 }
 
 TEST(RecuperaEnergia, PorIdadeJogoEstrelaEAmistoso) {

@@ -295,3 +295,48 @@ TEST(Publico, RendaDaPartida) {
     EXPECT_EQ(b.total, 6500 + 26000 + 2600 + 260);
     EXPECT_EQ(b.renda, 6500 * 10 + 26000 * 15 + 2600 * 25 + 260 * 80);
 }
+
+TEST(Publico, MeiosExatosArredondamParaOPar) {
+    // Every percentage of the crowd rules lands on an exact half somewhere: the half goes to the even
+    // neighbour, whatever the decimal factor (0.8 × ct, 0.5 × ct, 0.2 × ct, 15 %, 25 %, 35 %, 10 %, a
+    // whole base). The price effect (12 % per unit) never lands on a half. The home club is of division 1.
+    enum ajuste { nada, estado, nivel }; // the same state; a visitor of a higher level
+    struct caso {
+        const char* regra;
+        std::int32_t tipo, div_fora, ct, rodada;
+        ajuste a;
+        std::int32_t sorteio, sorteios; // every draw gives `sorteio`
+        publico_ lugares, esperado;
+    };
+    const caso casos[] = {
+        // 57.8 % (71 × 0.8 + 1): 722.5, 1011.5, 144.5, 433.5.
+        {"0,8 ct", tipo_liga, 1, 71, 2, nada, 1, 4, {1250, 1750, 250, 750}, {722, 1012, 144, 434}},
+        // 58 % (70 × 0.8 + 2): 3581.5, 3552.5, 130.5, 101.5.
+        {"58 %", tipo_liga, 1, 70, 2, nada, 2, 4, {6175, 6125, 225, 175}, {3582, 3552, 130, 102}},
+        // Round 1, 50 %: 70 + rnd(10.5), 90 + rnd(13.5).
+        {"+15 %", tipo_liga, 1, 50, 1, nivel, 0, 4, {140, 180, 100, 100}, {80, 104, 50, 50}},
+        // Round 1, 50 %: 102 + rnd(25.5), 21170 + rnd(7409.5), 55 + rnd(5.5).
+        {"estado", tipo_liga, 1, 50, 1, estado, 0, 4, {204, 42340, 110, 100}, {128, 28580, 61, 50}},
+        // 25.5 % (51 × 0.5): 127.5, 178.5, 25.5, 76.5.
+        {"0,5 ct", tipo_estadual, 0, 51, 2, nada, 0, 4, {500, 700, 100, 300}, {128, 178, 26, 76}},
+        // 10.2 % (51 × 0.2) replaces the first crowd: 127.5, 178.5, 25.5, 76.5.
+        {"0,2 ct", tipo_estadual, 2, 51, 2, nada, 0, 8, {1250, 1750, 250, 750}, {128, 178, 26, 76}},
+        // No row of the cup applies (regional visitor): 25.5 %.
+        {"copa", tipo_copa, 0, 51, 2, nada, 0, 4, {500, 700, 100, 300}, {128, 178, 26, 76}},
+        // Same country, 10.2 %.
+        {"amistoso", tipo_amistoso, 1, 51, 2, nada, 0, 4, {1250, 1750, 250, 750}, {128, 178, 26, 76}},
+        // Confidence above 80, first phases: 45 %: 58.5, 103.5, 13.5, 22.5.
+        {"45 %", tipo_continental1, 1, 90, 2, nada, 0, 4, {130, 230, 30, 50}, {58, 104, 14, 22}},
+    };
+    for (const caso& c : casos) {
+        Mundo m = mundo_publico(1, c.div_fora);
+        m.estado.rodada_liga = c.rodada;
+        m.times[casa].ct = c.ct;
+        if (c.a == estado) m.times[fora].estado = m.times[casa].estado;
+        if (c.a == nivel) m.times[casa].nivel = 5;
+        for (std::size_t s = 0; s < 4; ++s)
+            m.times[casa].lugares[s] = c.lugares[s];
+        const std::vector<std::int32_t> sorteios(static_cast<std::size_t>(c.sorteios), c.sorteio);
+        EXPECT_EQ(com_sorteios(m, c.tipo, sorteios, 2), c.esperado) << c.regra;
+    }
+}

@@ -1,8 +1,10 @@
 #include "season/tabelas.h"
 
 #include "mundo_ligas.h"
+#include "season/competicoes.h"
 #include "season/tabelas_liga.h"
 #include "season/tipos_competicao.h"
+#include "season/titulos.h"
 
 #include <gtest/gtest.h>
 

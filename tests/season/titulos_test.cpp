@@ -1,6 +1,7 @@
 #include "season/titulos.h"
 
 #include "mundo_ligas.h"
+#include "season/competicoes.h"
 #include "season/tipos_competicao.h"
 
 #include <gtest/gtest.h>

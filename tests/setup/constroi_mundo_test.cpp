@@ -3,6 +3,8 @@
 #include "ajuda_novo_jogo.h"
 #include "club/contratos.h"
 #include "database/varre_clubes.h"
+#include "season/calendario.h"
+#include "season/competicoes.h"
 #include "setup/valores_iniciais.h"
 #include "world/data.h"
 #include "world/mundo.h"

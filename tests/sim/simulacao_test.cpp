@@ -136,7 +136,8 @@ TEST_F(SimulacaoPequena, OResumoMudaComQualquerRegistro) {
 // When a rule changes on purpose, run the test, check that the change explains the new value, and
 // update it here with a line in the history below.
 //   - first value: league days with the computer coach for the human clubs.
-constexpr const char* resumo_regressao = "8ed170579f7e5684";
+//   - the crowd's percentages, the interest and the shown possession rounded exactly (halves to even).
+constexpr const char* resumo_regressao = "8b7986f6bb391844";
 
 TEST(RegressaoBasePadrao, DozeDiasDeBrasilEArgentinaComSemente7DaoOResumoGuardado) {
     EXIGE_BASE();

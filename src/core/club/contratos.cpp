@@ -45,9 +45,9 @@ std::int32_t valor_mercado(const jogador_& j, const time_& clube, std::int32_t t
         else if (k == continente_europa && clube.nivel == 21)
             b *= 2;
         else
-            b += arredonda(0.6 * static_cast<double>(b));
+            b += rnd_fracao(6 * b, 10);
     }
-    if (j.titular == 1) b += arredonda(0.2 * static_cast<double>(b));
+    if (j.titular == 1) b += rnd_fracao(2 * b, 10);
     const std::int64_t a = j.idade;
     if (a < 20)
         b += 27 * (32 - a);
@@ -64,11 +64,8 @@ std::int32_t valor_mercado(const jogador_& j, const time_& clube, std::int32_t t
     const std::int64_t forca = j.forca;
     std::int64_t v = b * 4 * forca * forca;
     const std::int64_t gols =
-        temporada < 1
-            ? 0
-            : std::min<std::int64_t>(
-                  arredonda(static_cast<double>(j.gols_total) / static_cast<double>(temporada)), 100);
-    if (gols > 0) v += arredonda(static_cast<double>(v) * static_cast<double>(gols) / 100.0);
+        temporada < 1 ? 0 : std::min<std::int64_t>(rnd_fracao(j.gols_total, temporada), 100);
+    if (gols > 0) v += rnd_produto(v, gols, 100);
     // `temporada_promovido` is 0 for a player who never came from the academy.
     const bool promovido_agora = j.temporada_promovido > 0 && j.temporada_promovido == temporada;
     if (j.junior || promovido_agora) v = (v / 30) * j.talento;

@@ -31,7 +31,7 @@ constexpr std::int32_t dias_pre_temporada = 10;
 
 std::int32_t juros_semanais(std::int32_t saldo_emprestimo) {
     if (saldo_emprestimo <= 0) return 0;
-    return static_cast<std::int32_t>(arredonda(saldo_emprestimo * 0.03));
+    return static_cast<std::int32_t>(rnd_fracao(std::int64_t{saldo_emprestimo} * 3, 100));
 }
 
 financas_* financas_do_clube(Mundo& m, std::int32_t clube) {
@@ -47,7 +47,7 @@ std::int32_t folha_salarial(const Mundo& m, std::int32_t clube) {
     for (std::size_t i = 1; i < m.jogadores.size(); ++i) {
         const jogador_& j = m.jogadores[i];
         if (j.time != clube || j.junior) continue;
-        folha += arredonda(static_cast<double>(j.salario) / static_cast<double>(escala_dinheiro));
+        folha += rnd_fracao(j.salario, escala_dinheiro);
     }
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(folha, std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
@@ -64,8 +64,7 @@ void recalcula_folhas(Mundo& m) {
     for (std::size_t i = 1; i < m.jogadores.size(); ++i) {
         const jogador_& j = m.jogadores[i];
         if (j.junior || !indice_valido(m.times, j.time)) continue;
-        folhas[static_cast<std::size_t>(j.time)] +=
-            arredonda(static_cast<double>(j.salario) / static_cast<double>(escala_dinheiro));
+        folhas[static_cast<std::size_t>(j.time)] += rnd_fracao(j.salario, escala_dinheiro);
     }
     for (std::size_t c = 0; c < m.times.size(); ++c) {
         m.financas[c].salario_semanal = 0;

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "match/escalacao.h"
-#include "match/fracao.h"
+#include "world/arredonda.h"
 #include "world/indice.h"
 #include "world/mundo.h"
 

@@ -1,6 +1,7 @@
 #include "match/encerra_grupo.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "club/financas.h"
@@ -68,13 +69,69 @@ void aplica_goleada(Mundo& m, const jogo_& j) {
 void ajusta_estatisticas(Mundo& m, jogo_& j) {
     for (const std::int32_t t : {time_casa, time_fora})
         if (j.finalizacoes[t] == 0) j.finalizacoes[t] = 1;
+    // The possession counts steps, so tenths of it are whole numbers and an exact half rounds to even.
+    const auto reduz = [](std::int32_t& posse, std::int64_t decimos) {
+        posse = static_cast<std::int32_t>(rnd_fracao(std::int64_t{posse} * decimos, 10));
+    };
     if (j.gols[time_casa] > j.gols[time_fora])
-        j.posse[time_fora] = arredonda32(j.posse[time_fora] * 0.9);
+        reduz(j.posse[time_fora], 9);
     else if (j.gols[time_fora] > j.gols[time_casa])
-        j.posse[time_casa] = arredonda32(j.posse[time_casa] * 0.9);
+        reduz(j.posse[time_casa], 9);
     for (const std::int32_t t : {time_casa, time_fora})
-        if (m.times[static_cast<std::size_t>(j.clube[t])].estilo_jogo == 2)
-            j.posse[t] = arredonda32(j.posse[t] * 0.7);
+        if (m.times[static_cast<std::size_t>(j.clube[t])].estilo_jogo == 2) reduz(j.posse[t], 7);
+}
+
+// The players of each club of the group, in player order: from the day's index of the squads when it
+// is still in step with the world, else taken for the group's clubs in one pass over the players. Either
+// way a match finds its players without going through the players of the world.
+class elencos_grupo {
+  public:
+    elencos_grupo(const Mundo& m, const elencos_do_dia_* dia) {
+        if (dia && dia->total_jogadores == m.jogadores.size() && dia->inicio.size() == m.times.size() + 1) {
+            dia_ = dia;
+            return;
+        }
+        vaga_.assign(m.times.size(), -1);
+        for (std::size_t i = 1; i < m.jogos.size(); ++i)
+            for (const std::int32_t t : {time_casa, time_fora})
+                if (std::int32_t& v = vaga_[static_cast<std::size_t>(m.jogos[i].clube[t])]; v < 0) {
+                    v = static_cast<std::int32_t>(listas_.size());
+                    listas_.emplace_back();
+                }
+        for (std::size_t p = 1; p < m.jogadores.size(); ++p)
+            if (const std::int32_t c = m.jogadores[p].time; clube_valido(m, c))
+                if (const std::int32_t v = vaga_[static_cast<std::size_t>(c)]; v >= 0)
+                    listas_[static_cast<std::size_t>(v)].push_back(static_cast<std::int32_t>(p));
+    }
+
+    // Club `c` of the group (a valid index).
+    std::span<const std::int32_t> de(std::int32_t c) const {
+        const auto k = static_cast<std::size_t>(c);
+        if (dia_) {
+            const auto inicio = static_cast<std::size_t>(dia_->inicio[k]);
+            const auto fim = static_cast<std::size_t>(dia_->inicio[k + 1]);
+            return std::span<const std::int32_t>(dia_->jogadores).subspan(inicio, fim - inicio);
+        }
+        return listas_[static_cast<std::size_t>(vaga_[k])];
+    }
+
+  private:
+    const elencos_do_dia_* dia_ = nullptr;
+    std::vector<std::int32_t> vaga_; // by club: its list in `listas_`, -1 = not of the group
+    std::vector<std::vector<std::int32_t>> listas_;
+};
+
+// Energy recovery after one match: every player of the home or the away club, in player order (the
+// two squads merged).
+void recupera_energia_partida(Mundo& m, const elencos_grupo& elencos, std::int32_t casa, std::int32_t fora) {
+    const std::span<const std::int32_t> a = elencos.de(casa);
+    const std::span<const std::int32_t> b = casa == fora ? std::span<const std::int32_t>{} : elencos.de(fora);
+    std::size_t i = 0, k = 0;
+    while (i < a.size() || k < b.size()) {
+        const bool de_casa = k >= b.size() || (i < a.size() && a[i] < b[k]);
+        const std::int32_t p = de_casa ? a[i++] : b[k++];
+        if (m.jogadores[static_cast<std::size_t>(p)].time == (de_casa ? casa : fora)) recupera_energia(m, p);
+    }
 }
 
 partida_arquivada_ registro_arquivo(const Mundo& m, const jogo_& j, std::int32_t rodada,
@@ -257,31 +314,7 @@ bool encerra_grupo(Mundo& m, const dados_grupo_& dados, const elencos_do_dia_* e
     const std::int32_t tipo = m.estado.tipo_dia;
     estatisticas_dos_eventos(m);
 
-    // The players of the group's clubs in player order: from the day's index when there is one (each club
-    // once), else in one pass over the players.
-    std::vector<std::int32_t> lado_do_clube(m.times.size(), 0);
-    std::vector<std::int32_t> do_grupo;
-    const bool por_indice = elencos && elencos->total_jogadores == m.jogadores.size() &&
-                            elencos->inicio.size() == m.times.size() + 1;
-    for (std::size_t i = 1; i < m.jogos.size(); ++i)
-        for (const std::int32_t t : {time_casa, time_fora}) {
-            const auto c = static_cast<std::size_t>(m.jogos[i].clube[t]);
-            if (por_indice && !lado_do_clube[c])
-                for (auto k = elencos->inicio[c]; k < elencos->inicio[c + 1]; ++k)
-                    if (const std::int32_t p = elencos->jogadores[static_cast<std::size_t>(k)];
-                        m.jogadores[static_cast<std::size_t>(p)].time == static_cast<std::int32_t>(c))
-                        do_grupo.push_back(p);
-            lado_do_clube[c] = 1;
-        }
-    if (por_indice) {
-        std::sort(do_grupo.begin(), do_grupo.end());
-    } else {
-        for (std::size_t p = 1; p < m.jogadores.size(); ++p) {
-            const std::int32_t c = m.jogadores[p].time;
-            if (clube_valido(m, c) && lado_do_clube[static_cast<std::size_t>(c)])
-                do_grupo.push_back(static_cast<std::int32_t>(p));
-        }
-    }
+    const elencos_grupo elencos_do_grupo(m, elencos);
 
     for (std::size_t i = 1; i < m.jogos.size(); ++i) {
         jogo_& j = m.jogos[i];
@@ -328,9 +361,8 @@ bool encerra_grupo(Mundo& m, const dados_grupo_& dados, const elencos_do_dia_* e
         }
         dinheiro_da_partida(m, tipo, casa, fora, j.renda);
         ajusta_estatisticas(m, j);
+        recupera_energia_partida(m, elencos_do_grupo, casa, fora);
     }
-    for (const std::int32_t p : do_grupo)
-        recupera_energia(m, p);
 
     observador_partida& obs = observador_do_dia(m);
     if (!m.fluxo_rapido) obs.som(som_fim_jogo);

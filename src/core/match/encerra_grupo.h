@@ -27,8 +27,11 @@ elencos_do_dia_ monta_elencos(const Mundo& m);
 
 // Closes the group in m.jogos (entries 1..n). Every record is checked first (clubs inside the club
 // array, fixture index inside the fixtures or -1); a group with a bad record changes nothing and
-// returns false. The archive is built aside and appended only when complete. `elencos`, when given,
-// must have been taken since the last change of club of any player.
+// returns false. Match by match, in the group's order, the results and money are booked and then the
+// players of both clubs recover energy, in player order, so the draws of the recovery come where the
+// rules put them. The archive is built aside and appended only when complete. `elencos`, when given,
+// must have been taken since the last change of club of any player; without it the group's squads are
+// taken in one pass over the players.
 bool encerra_grupo(Mundo& m, const dados_grupo_& dados, const elencos_do_dia_* elencos = nullptr);
 
 // After-match energy of one player (by age, whether he played, star, computer club, friendly), kept

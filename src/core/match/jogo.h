@@ -1,6 +1,7 @@
 #pragma once
-// The day's match records and the match events. A group of the day is played in `Mundo::jogos`
-// (entry 0 unused, matches 1..n); what happens in them is logged in `Mundo::eventos_do_dia`.
+// The day's match records, the match events and the goals drawn at kick-off. A group of the day is
+// played in `Mundo::jogos` (entry 0 unused, matches 1..n); what happens in them is logged in
+// `Mundo::eventos_do_dia`.
 //
 // Per-side values are arrays indexed by the team number: 1 = home, 2 = away (entry 0 unused), so rules
 // read as the game states them ("goals of team t").
@@ -122,4 +123,11 @@ struct jogo_ {
     por_time lesoes{};
     std::int32_t indice_diferenca = 0; // result-model index, -30..30
     std::uint8_t neutro = 0;           // the venue counts as neutral
+};
+
+// A goal drawn before kick-off, awarded when its step comes.
+struct gol_agendado_ {
+    std::int32_t jogo = 0;   // index into the day's match records
+    std::int32_t equipe = 1; // 1 home, 2 away
+    std::int32_t passo = 0;  // 1..190
 };

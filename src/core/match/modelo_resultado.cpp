@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "match/contexto_partida.h"
-#include "match/fracao.h"
 #include "match/jogo.h"
 #include "match/observador.h"
 #include "match/partida.h"
+#include "world/arredonda.h"
 #include "world/indice.h"
 #include "world/mundo.h"
 #include "world/paises.h"

@@ -6,15 +6,9 @@
 #include <cstdint>
 
 #include "match/escalacao.h"
+#include "match/jogo.h"
 
 struct Mundo;
-
-// A goal drawn before kick-off, awarded when its step comes.
-struct gol_agendado_ {
-    std::int32_t jogo = 0;   // index into the day's match records
-    std::int32_t equipe = 1; // 1 home, 2 away
-    std::int32_t passo = 0;  // 1..190
-};
 
 inline constexpr std::int32_t resultado_vitoria_casa = 1;
 inline constexpr std::int32_t resultado_empate = 0;

@@ -19,9 +19,15 @@ std::int32_t limita32(std::int64_t v) {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
-// v += rnd(v × f), kept in the int32 range.
-void acrescenta(std::int32_t& v, double f) {
-    v = limita32(std::int64_t{v} + arredonda(static_cast<double>(v) * f));
+// v += rnd(v × centesimos / 100), kept in the int32 range.
+void acrescenta(std::int32_t& v, std::int64_t centesimos) {
+    v = limita32(std::int64_t{v} + rnd_fracao(std::int64_t{v} * centesimos, 100));
+}
+
+// A percentage of the crowd rules in tenths, so that 0.5 × ct and the like stay whole numbers and every
+// product with the seats rounds exactly.
+constexpr std::int64_t pct(std::int32_t inteiro) {
+    return 10 * std::int64_t{inteiro};
 }
 
 // One crowd being computed. `cap` is the effective capacity (possibly lowered by the division caps),
@@ -43,13 +49,17 @@ struct calculo {
 
     std::int32_t R(std::int32_t n) { return m.Random(n); }
 
-    // P(R(espalhamento) + base): each sector, in order, with its own draw.
-    void enche(std::int32_t espalhamento, double base) {
+    // P(R(espalhamento) + base): each sector, in order, with its own draw; `base` in tenths of a
+    // percentage point.
+    void enche(std::int32_t espalhamento, std::int64_t base) {
         for (std::size_t s = 0; s < 4; ++s) {
-            const double x = R(espalhamento) + base;
-            p[s] = arredonda32(x / 100.0 * cap[s]);
+            const std::int64_t x = pct(R(espalhamento)) + base;
+            p[s] = limita32(rnd_produto(x, cap[s], 1000));
         }
     }
+
+    // A fraction of the fans' confidence as a base of `enche`: ct × decimos / 10.
+    std::int64_t ct_vezes(std::int32_t decimos) const { return std::int64_t{casa.ct} * decimos; }
 
     // Leagues and state championships: the lower divisions never fill big stadiums.
     void tetos_divisao() {
@@ -90,11 +100,10 @@ struct calculo {
         for (std::size_t s = 0; s < 4; ++s) {
             const std::int64_t delta = std::int64_t{(*referencia)[s]} - casa.precos[s];
             if (delta == 0) continue;
-            // Beyond ±1e12 the result is clamped to the seats anyway; the bound keeps the sum in range.
-            const double variacao =
-                std::clamp(static_cast<double>(p[s]) * 0.12 * static_cast<double>(delta), -1e12, 1e12);
-            p[s] = static_cast<std::int32_t>(
-                std::clamp<std::int64_t>(std::int64_t{p[s]} + arredonda(variacao), 0, lugares[s]));
+            // Both factors are within 32 bits, so their product is exact in 64; the 12 % in 128.
+            const std::int64_t variacao = rnd_produto(std::int64_t{p[s]} * delta, 12, 100);
+            p[s] = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                std::clamp<std::int64_t>(variacao, -lugares_maximos, lugares_maximos) + p[s], 0, lugares[s]));
         }
     }
 
@@ -122,6 +131,9 @@ struct calculo {
     }
 
     std::int32_t ct() const { return casa.ct; }
+
+    // Beyond this a change of the crowd is clamped to the seats anyway; the bound keeps the sum in range.
+    static constexpr std::int64_t lugares_maximos = std::numeric_limits<std::int32_t>::max();
 };
 
 bool em(std::int32_t v, std::initializer_list<std::int32_t> valores) {
@@ -139,14 +151,14 @@ void modelo_estadual(calculo& c) {
     const std::int32_t F = c.m.estado.modo_divisoes, dH = c.casa.divisao, dA = c.fora.divisao;
     c.referencia = referencia_divisao(c.m, dH, 0);
     c.tetos_divisao();
-    c.enche(20, 0.5 * c.ct());
-    if (F == 4 && em(dH, {0, 4}) && em(dA, {1, 2})) c.enche(30, 70);
-    if (F == 2 && em(dH, {2, 3}) && dA == 1) c.enche(30, 70);
-    if (F == 4 && em(dH, {1, 2}) && em(dA, {0, 4})) c.enche(30, 0.2 * c.ct());
-    if (F == 2 && dH == 1 && em(dA, {2, 3})) c.enche(30, 0.2 * c.ct());
-    if (F == 4 && em(dH, {1, 2}) && em(dA, {1, 2})) c.enche(30, 70);
-    if (F == 2 && dH == 1 && dA == 1) c.enche(30, 70);
-    if (c.m.estado.fase_estadual > 5) c.enche(30, 70);
+    c.enche(20, c.ct_vezes(5));
+    if (F == 4 && em(dH, {0, 4}) && em(dA, {1, 2})) c.enche(30, pct(70));
+    if (F == 2 && em(dH, {2, 3}) && dA == 1) c.enche(30, pct(70));
+    if (F == 4 && em(dH, {1, 2}) && em(dA, {0, 4})) c.enche(30, c.ct_vezes(2));
+    if (F == 2 && dH == 1 && em(dA, {2, 3})) c.enche(30, c.ct_vezes(2));
+    if (F == 4 && em(dH, {1, 2}) && em(dA, {1, 2})) c.enche(30, pct(70));
+    if (F == 2 && dH == 1 && dA == 1) c.enche(30, pct(70));
+    if (c.m.estado.fase_estadual > 5) c.enche(30, pct(70));
     c.pisos(true);
     c.efeito_preco();
     c.limita_cap();
@@ -158,17 +170,17 @@ void modelo_liga(calculo& c) {
     c.referencia = referencia_divisao(c.m, c.casa.divisao, 0);
     c.tetos_divisao();
     if (c.m.estado.rodada_liga == 1 && c.m.estado.turno_liga == 1)
-        c.enche(30, 50);
+        c.enche(30, pct(50));
     else
-        c.enche(20, 0.8 * c.ct());
+        c.enche(20, c.ct_vezes(8));
     if (c.casa.nivel < c.fora.nivel) {
-        acrescenta(c.p[G], 0.15);
-        acrescenta(c.p[A], 0.15);
+        acrescenta(c.p[G], 15);
+        acrescenta(c.p[A], 15);
     }
     if (c.casa.pais == pais_brasil && c.fora.pais == pais_brasil && c.casa.estado == c.fora.estado) {
-        acrescenta(c.p[G], 0.25);
-        acrescenta(c.p[A], 0.35);
-        acrescenta(c.p[Cd], 0.1);
+        acrescenta(c.p[G], 25);
+        acrescenta(c.p[A], 35);
+        acrescenta(c.p[Cd], 10);
     }
     c.conclui();
 }
@@ -184,13 +196,13 @@ void modelo_copa(calculo& c) {
     const parametros q = fase >= 0 && fase <= 5 ? por_fase[fase] : parametros{0, 0, 0, 0};
     const std::int32_t F = c.m.estado.modo_divisoes, dH = c.casa.divisao, dA = c.fora.divisao;
     c.referencia = referencia_divisao(c.m, dH, 0);
-    if (F == 4 && em(dH, {3, 4, 5}) && em(dA, {1, 2})) c.enche(q.r, q.u);
-    if (F == 2 && em(dH, {2, 3, 5}) && dA == 1) c.enche(q.r, q.u);
-    if (F == 4 && em(dH, {1, 2}) && em(dA, {4, 5})) c.enche(15, q.f);
-    if (F == 2 && dH == 1 && em(dA, {2, 3})) c.enche(15, q.f);
-    if (F == 4 && em(dH, {1, 2}) && em(dA, {1, 2})) c.enche(q.r, q.t);
-    if (F == 2 && dH == 1 && dA == 1) c.enche(q.r, q.t);
-    if (c.p[G] == 0 && c.p[A] == 0) c.enche(30, 0.5 * c.ct());
+    if (F == 4 && em(dH, {3, 4, 5}) && em(dA, {1, 2})) c.enche(q.r, pct(q.u));
+    if (F == 2 && em(dH, {2, 3, 5}) && dA == 1) c.enche(q.r, pct(q.u));
+    if (F == 4 && em(dH, {1, 2}) && em(dA, {4, 5})) c.enche(15, pct(q.f));
+    if (F == 2 && dH == 1 && em(dA, {2, 3})) c.enche(15, pct(q.f));
+    if (F == 4 && em(dH, {1, 2}) && em(dA, {1, 2})) c.enche(q.r, pct(q.t));
+    if (F == 2 && dH == 1 && dA == 1) c.enche(q.r, pct(q.t));
+    if (c.p[G] == 0 && c.p[A] == 0) c.enche(30, c.ct_vezes(5));
     c.conclui();
 }
 
@@ -198,19 +210,19 @@ void modelo_copa(calculo& c) {
 void modelo_amistoso(calculo& c) {
     const bool mesmo_pais = c.casa.pais == c.fora.pais;
     const std::int32_t nH = c.casa.nivel, nA = c.fora.nivel;
-    auto enche = [&](std::int32_t e1, double b1, std::int32_t e2, double b2) {
+    auto enche = [&](std::int32_t e1, std::int64_t b1, std::int32_t e2, std::int64_t b2) {
         if (mesmo_pais)
             c.enche(e1, b1);
         else
             c.enche(e2, b2);
     };
     c.referencia = referencia_divisao(c.m, c.casa.divisao, 0);
-    enche(20, 0.2 * c.ct(), 20, 30);
-    if (nH > nA + 3) enche(10, 10, 20, 10);
-    if (c.casa.divisao == 1 && c.fora.divisao > 1) enche(10, 5, 15, 5);
-    if (nH <= 12 && nA > 16) enche(20, 50, 35, 70);
-    if ((nH == 13 || nH == 14) && nA > 16) enche(20, 40, 35, 65);
-    if (nH > 14 && nA > 16) enche(10, 20, 40, 60);
+    enche(20, c.ct_vezes(2), 20, pct(30));
+    if (nH > nA + 3) enche(10, pct(10), 20, pct(10));
+    if (c.casa.divisao == 1 && c.fora.divisao > 1) enche(10, pct(5), 15, pct(5));
+    if (nH <= 12 && nA > 16) enche(20, pct(50), 35, pct(70));
+    if ((nH == 13 || nH == 14) && nA > 16) enche(20, pct(40), 35, pct(65));
+    if (nH > 14 && nA > 16) enche(10, pct(20), 40, pct(60));
     c.conclui();
 }
 
@@ -233,7 +245,7 @@ void modelo_continental1(calculo& c, std::int32_t slot) {
     std::int32_t b = coluna < 0 ? 0 : bases[linha_ct(c.ct())][coluna];
     if (slot == 1) b -= 5;
     c.referencia = precos_continentais;
-    c.enche(15, b);
+    c.enche(15, pct(b));
     c.conclui();
 }
 
@@ -250,7 +262,7 @@ void modelo_continental2(calculo& c, std::int32_t slot) {
         bo += 10;
     }
     c.referencia = referencia_divisao(c.m, c.casa.divisao, 1);
-    c.enche(15, c.casa.pais == c.fora.pais ? bs : bo);
+    c.enche(15, pct(c.casa.pais == c.fora.pais ? bs : bo));
     c.conclui();
 }
 

@@ -1,37 +1,15 @@
 #pragma once
-// The season calendar: one slot per day of the season's year, each marked with the competition kind
-// played that day. It is derived from the settings and the season number, rebuilt at a new game, at
-// every new season and after loading, and never saved.
-#include "season/tipos_competicao.h"
-
-#include <array>
+// The rules of the season calendar: it is derived from the settings and the season number, rebuilt at
+// a new game, at every new season and after loading, and never saved.
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "season/registros_temporada.h"
+
 struct estado_jogo_;
 struct pais_;
 struct Mundo;
-
-inline constexpr int32_t dias_calendario = 366;
-
-// Weekdays: 1 = domingo .. 7 = sábado.
-inline constexpr int32_t domingo = 1, segunda = 2, terca = 3, quarta = 4, quinta = 5, sexta = 6, sabado = 7;
-
-struct dia_ {
-    int32_t numero = 0; // slot 1..366
-    double data = 0;    // 1 January of the season's year plus (slot - 1) days
-    int32_t tipo = tipo_livre;
-};
-
-struct calendario_ {
-    // Slot i at dias[i]; dias[0] is not a slot and stays free.
-    std::array<dia_, dias_calendario + 1> dias{};
-
-    // Kind and date of slot i; a slot outside 1..366 reads as free with date 0.
-    int32_t tipo(int32_t i) const { return i >= 1 && i <= dias_calendario ? dias[i].tipo : tipo_livre; }
-    double data(int32_t i) const { return i >= 1 && i <= dias_calendario ? dias[i].data : 0.0; }
-};
 
 // Season year tests: Copa do Mundo in 2018, 2022, ...; Copa América in 2015, 2019, ...; Eurocopa in
 // 2016, 2020, ...

@@ -1,6 +1,7 @@
 #include "season/gera_partidas.h"
 
 #include "season/berger.h"
+#include "season/calendario.h"
 #include "world/indice.h"
 #include "world/mundo.h"
 #include "world/tipos.h"

@@ -9,6 +9,7 @@
 #include "database/banco_nomes.h"
 #include "database/carrega_elenco.h"
 #include "database/varre_clubes.h"
+#include "season/calendario.h"
 #include "setup/clubes_estrangeiros.h"
 #include "setup/mercado_inicial.h"
 #include "setup/novo_jogo.h"

@@ -5,16 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "club/financas.h"
+#include "club/registros_financas.h"
 #include "match/arquivo_partidas.h"
 #include "match/escalacao.h"
 #include "match/jogo.h"
-#include "match/modelo_resultado.h"
 #include "match/taticas.h"
-#include "season/calendario.h"
-#include "season/competicoes.h"
 #include "season/partidas.h"
-#include "season/titulos.h"
+#include "season/registros_temporada.h"
 #include "world/aleatorio.h"
 #include "world/estado_jogo.h"
 #include "world/tipos.h"
