@@ -1,6 +1,7 @@
 #include "match/encerra_grupo.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -13,8 +14,26 @@
 #include "season/tabelas.h"
 #include "season/tipos_competicao.h"
 #include "world/arredonda.h"
+#include "world/indice.h"
 #include "world/mundo.h"
 #include "world/paises.h"
+
+std::array<std::int32_t, 3> posse_exibida(const Mundo& m, const jogo_& j) {
+    std::array<std::int32_t, 3> posse{0, j.posse[time_casa], j.posse[time_fora]};
+    // The possession counts steps, so tenths of it are whole numbers and an exact half rounds to even.
+    const auto reduz = [](std::int32_t& v, std::int64_t decimos) {
+        v = static_cast<std::int32_t>(rnd_fracao(std::int64_t{v} * decimos, 10));
+    };
+    if (j.gols[time_casa] > j.gols[time_fora])
+        reduz(posse[time_fora], 9);
+    else if (j.gols[time_fora] > j.gols[time_casa])
+        reduz(posse[time_casa], 9);
+    for (const std::int32_t t : {time_casa, time_fora})
+        if (indice_valido(m.times, j.clube[t]) &&
+            m.times[static_cast<std::size_t>(j.clube[t])].estilo_jogo == 2)
+            reduz(posse[static_cast<std::size_t>(t)], 7);
+    return posse;
+}
 
 namespace {
 
@@ -69,16 +88,9 @@ void aplica_goleada(Mundo& m, const jogo_& j) {
 void ajusta_estatisticas(Mundo& m, jogo_& j) {
     for (const std::int32_t t : {time_casa, time_fora})
         if (j.finalizacoes[t] == 0) j.finalizacoes[t] = 1;
-    // The possession counts steps, so tenths of it are whole numbers and an exact half rounds to even.
-    const auto reduz = [](std::int32_t& posse, std::int64_t decimos) {
-        posse = static_cast<std::int32_t>(rnd_fracao(std::int64_t{posse} * decimos, 10));
-    };
-    if (j.gols[time_casa] > j.gols[time_fora])
-        reduz(j.posse[time_fora], 9);
-    else if (j.gols[time_fora] > j.gols[time_casa])
-        reduz(j.posse[time_casa], 9);
-    for (const std::int32_t t : {time_casa, time_fora})
-        if (m.times[static_cast<std::size_t>(j.clube[t])].estilo_jogo == 2) reduz(j.posse[t], 7);
+    const std::array<std::int32_t, 3> posse = posse_exibida(m, j);
+    j.posse[time_casa] = posse[time_casa];
+    j.posse[time_fora] = posse[time_fora];
 }
 
 // The players of each club of the group, in player order: from the day's index of the squads when it

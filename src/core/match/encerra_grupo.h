@@ -2,11 +2,13 @@
 // Closing a group of matches: the results go into the fixtures, the clubs' all-time figures, the
 // tables, the result history and the ledgers; the shown statistics are adjusted, energy recovers, and
 // the matches with their events, statistics and ratings are archived.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 struct Mundo;
+struct jogo_;
 
 // What the archive records of the group besides its matches.
 struct dados_grupo_ {
@@ -37,6 +39,10 @@ bool encerra_grupo(Mundo& m, const dados_grupo_& dados, const elencos_do_dia_* e
 // After-match energy of one player (by age, whether he played, star, computer club, friendly), kept
 // within 0..100 (below 0 becomes 5); `jogou` cleared. An index outside the players does nothing.
 void recupera_energia(Mundo& m, std::int32_t jogador);
+
+// Possession as the reports and the in-match statistics show it, indexed by side (1 home, 2 away): the
+// loser's count times 0.9, then a counter-attacking side's times 0.7, each rounded to even.
+std::array<std::int32_t, 3> posse_exibida(const Mundo& m, const jogo_& j);
 
 // The heavy-defeat class of a human side beaten at home by 4 or more, or away by 5 or more (0 none).
 std::int32_t classe_goleada(std::int32_t gols_mandante, std::int32_t gols_visitante, bool mandante);

@@ -54,24 +54,23 @@ bool gol(std::int32_t tipo) {
            tipo == evento_gol_penalti;
 }
 
-std::string icone_cartao(std::int32_t tipo_cartao) {
-    switch (tipo_cartao) {
-    case cartao_amarelo:
-        return "i_ca";
-    case cartao_vermelho:
-        return "i_cv";
-    case cartao_segundo_amarelo:
-        return "i_cacv";
-    default:
-        return {};
-    }
-}
-
 std::string imagem(std::string_view src) {
     return src.empty() ? std::string() : "<img src=\"" + std::string(src) + "\">";
 }
 
-std::string icone_do_evento(const evento_& e) {
+// "23/1º" as the panel writes a minute.
+std::string minuto_e_tempo(std::int32_t passo) {
+    return std::to_string(minuto_exibido(passo)) + "/" + std::string(tempo_do_passo(passo));
+}
+
+// The archived match's club of side 0 (home) or 1 (away); -1 for another side.
+std::int32_t clube_do_lado(const partida_arquivada_& p, int lado) {
+    return lado == 0 ? p.mandante : lado == 1 ? p.visitante : -1;
+}
+
+} // namespace
+
+std::string_view icone_do_evento(const evento_& e) {
     switch (e.tipo) {
     case evento_gol:
     case evento_gol_falta:
@@ -92,17 +91,18 @@ std::string icone_do_evento(const evento_& e) {
     }
 }
 
-// "23/1º" as the panel writes a minute.
-std::string minuto_e_tempo(std::int32_t passo) {
-    return std::to_string(minuto_exibido(passo)) + "/" + std::string(tempo_do_passo(passo));
+std::string_view icone_cartao(std::int32_t tipo_cartao) {
+    switch (tipo_cartao) {
+    case cartao_amarelo:
+        return "i_ca";
+    case cartao_vermelho:
+        return "i_cv";
+    case cartao_segundo_amarelo:
+        return "i_cacv";
+    default:
+        return {};
+    }
 }
-
-// The archived match's club of side 0 (home) or 1 (away); -1 for another side.
-std::int32_t clube_do_lado(const partida_arquivada_& p, int lado) {
-    return lado == 0 ? p.mandante : lado == 1 ? p.visitante : -1;
-}
-
-} // namespace
 
 std::string_view tempo_do_passo(std::int32_t passo) {
     return passo <= passo_intervalo ? "1º" : "2º";
@@ -248,7 +248,7 @@ std::string html_eventos_relatorio(const Mundo& m, std::int32_t partida) {
         if (e.tipo == evento_gol_falta) texto += " (de falta)";
         if (e.tipo == evento_gol_penalti) texto += " (de penalti)";
         if (e.tipo == evento_penalti_perdido) texto += " (perdeu penalti)";
-        const std::string icone = icone_do_evento(e);
+        const std::string_view icone = icone_do_evento(e);
         r += std::string(mandante ? "<p align=\"left\">" : "<p align=\"right\">") +
              "<font color=\"#DFDF00\" size=\"8\" face=\"Arial\"><b><shad>" +
              (icone.empty() ? std::string() : imagem(icone) + " ") + texto + "</shad></b></font></p>";

@@ -11,6 +11,13 @@
 
 struct Mundo;
 struct partida_arquivada_;
+struct evento_;
+
+// The picture of an event in the match lists ("i_gol", "i_golv", "i_ca", "i_cv", "i_cacv", "i_ct",
+// "i_sub"); "" for an event without one.
+std::string_view icone_do_evento(const evento_& e);
+// The picture of a card type (yellow, straight red, second yellow); "" for another value.
+std::string_view icone_cartao(std::int32_t tipo_cartao);
 
 // "1º" for steps up to the interval, "2º" after.
 std::string_view tempo_do_passo(std::int32_t passo);

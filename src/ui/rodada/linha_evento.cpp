@@ -1,6 +1,7 @@
 #include "rodada/linha_evento.h"
 
 #include "match/jogo.h"
+#include "match/relatorio.h"
 #include "match/rodada.h"
 #include "match/tema_partida.h"
 #include "world/mundo.h"
@@ -53,25 +54,5 @@ QString linha_evento(const Mundo& m, const evento_& e, bool negrito) {
 }
 
 QString icone_evento(const evento_& e) {
-    switch (e.tipo) {
-    case evento_gol:
-    case evento_gol_falta:
-    case evento_gol_penalti:
-        return QStringLiteral("i_gol");
-    case evento_gol_contra:
-    case evento_penalti_perdido:
-        return QStringLiteral("i_golv");
-    case evento_cartao:
-        if (e.extra == cartao_amarelo) return QStringLiteral("i_ca");
-        if (e.extra == cartao_vermelho) return QStringLiteral("i_cv");
-        if (e.extra == cartao_segundo_amarelo) return QStringLiteral("i_cacv");
-        return {};
-    case evento_lesao:
-        return QStringLiteral("i_ct");
-    case evento_substituicao:
-    case evento_substituicao_lesao:
-        return QStringLiteral("i_sub");
-    default:
-        return {};
-    }
+    return QString::fromLatin1(icone_do_evento(e));
 }

@@ -4,6 +4,7 @@
 #include "escalacao/campo_escalacao.h"
 #include "match/calcula_forca.h"
 #include "match/em_campo.h"
+#include "match/encerra_grupo.h"
 #include "match/partida.h"
 #include "match/rodada.h"
 #include "match/substituicoes.h"
@@ -53,14 +54,8 @@ estatisticas_exibidas estatisticas_do_jogo(const Mundo& m, std::int32_t jogo) {
     estatisticas_exibidas s;
     if (jogo < 1 || static_cast<std::size_t>(jogo) >= m.jogos.size()) return s;
     const jogo_& j = m.jogos[static_cast<std::size_t>(jogo)];
-    double posse[3] = {0, static_cast<double>(j.posse[1]), static_cast<double>(j.posse[2])};
-    if (j.gols[1] > j.gols[2]) posse[2] = arredonda(posse[2] * 0.9);
-    if (j.gols[2] > j.gols[1]) posse[1] = arredonda(posse[1] * 0.9);
-    for (std::int32_t t : {time_casa, time_fora}) {
-        if (indice_valido(m.times, j.clube[t]) &&
-            m.times[static_cast<std::size_t>(j.clube[t])].estilo_jogo == 2)
-            posse[t] = arredonda(posse[t] * 0.7);
-    }
+    const std::array<std::int32_t, 3> exibida = posse_exibida(m, j);
+    const double posse[3] = {0, static_cast<double>(exibida[1]), static_cast<double>(exibida[2])};
     const double total = posse[1] + posse[2];
     s.posse[1] = total > 0 ? arredonda(posse[1] * 100 / total) : 50;
     s.posse[2] = 100 - s.posse[1];
