@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "careers/registros_carreira.h"
 #include "club/registros_financas.h"
 #include "match/arquivo_partidas.h"
 #include "match/escalacao.h"
@@ -49,6 +50,11 @@ struct Mundo {
     // Each human club's default line-up and the tactics its coaches saved under a name (saved).
     std::vector<escalacao_padrao_> escalacoes_padrao;
     std::vector<tatica_salva_> taticas_salvas;
+    // Every inbox message of the game, in the order they were sent; never removed (saved).
+    std::vector<email_> emails;
+    // The messages of each club, by club index, in the order they were sent: built with the list, so the
+    // main screen counts one club's news without going through every message of the game. Not saved.
+    std::vector<std::vector<std::int32_t>> emails_por_clube;
     // The four clubs that join country 29's 64-club national cup from the state-based fourth division,
     // -1 = none; recorded at the season end for the draw that follows it. Not saved.
     std::array<std::int32_t, 4> extras_copa{-1, -1, -1, -1};
