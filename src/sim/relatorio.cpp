@@ -1,11 +1,14 @@
+#include "careers/emails.h"
 #include "relatorio.h"
 
+#include <array>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
 #include <vector>
 
+#include "careers/emails.h"
 #include "season/competicoes.h"
 #include "season/tabelas_liga.h"
 #include "season/tipos_competicao.h"
@@ -163,6 +166,17 @@ void imprime_caixa_humanos(std::ostream& o, const Mundo& m) {
             tecnico = m.tecnicos[static_cast<std::size_t>(t.tecnico)].nome.utf8();
         o << "  " << ajusta(tecnico, 12) << ' ' << ajusta(t.nome.utf8(), 25) << ' ' << t.divisao
           << "ª divisão  caixa " << dinheiro_agrupado(t.caixa / escala_dinheiro) << '\n';
+        // The inbox by sender: what the season told the coach.
+        std::array<std::int32_t, 6> por_remetente{};
+        std::int32_t total = 0;
+        for (std::int32_t i : emails_do_clube(m, c)) {
+            const std::int32_t r = m.emails[static_cast<std::size_t>(i)].remetente;
+            if (r >= 1 && r <= 5) ++por_remetente[static_cast<std::size_t>(r)];
+            ++total;
+        }
+        o << "  " << std::string(12, ' ') << " emails " << total << ": diretoria " << por_remetente[1]
+          << ", torcida " << por_remetente[2] << ", jogadores " << por_remetente[3] << ", imprensa "
+          << por_remetente[4] << ", dep. médico " << por_remetente[5] << '\n';
     }
 }
 

@@ -1,3 +1,4 @@
+#include "careers/emails.h"
 #include "club/entrada_principal.h"
 #include "club/moral_elenco.h"
 
@@ -83,14 +84,19 @@ TEST(MoralElenco, ContagemReclamacaoEOrdemDosSorteios) {
     w.j(w.jogador(1)).jogos_sem_jogar = 20; // another club: untouched
     std::vector<std::int32_t> pedidos;
     w.m.rng.registra(&pedidos);
-    // c complains (3 < 4), e does not (4), no fight (1), ct is 50: no fans' draw.
-    w.m.rng.impoe({3, 4, 1});
+    // c complains (3 < 4) and writes to the coach at once (his body drawn), e does not (4), no fight
+    // (1), ct is 50: no fans' draw.
+    w.m.rng.impoe({3, 1, 4, 1});
     const auto eventos = eventos_moral_elenco(w.m, 0);
     w.m.rng.registra(nullptr);
-    EXPECT_EQ(pedidos, (std::vector<std::int32_t>{10, 10, 200}));
+    EXPECT_EQ(pedidos, (std::vector<std::int32_t>{10, 2, 10, 200}));
     ASSERT_EQ(eventos.size(), 1u);
     EXPECT_EQ(eventos[0].tipo, tipo_evento_moral::reclamacao);
     EXPECT_EQ(eventos[0].jogador, c);
+    ASSERT_EQ(w.m.emails.size(), 1u);
+    EXPECT_EQ(assunto_email(w.m, w.m.emails[0]), "Reclamação");
+    EXPECT_EQ(w.m.emails[0].corpo, 54);
+    EXPECT_EQ(w.m.emails[0].jogador, c);
     EXPECT_EQ(w.j(a).moral, 3);
     EXPECT_EQ(w.j(a).contagem_moral, 0);
     EXPECT_EQ(w.j(b).moral, 2);
@@ -112,8 +118,9 @@ TEST(MoralElenco, BrigaETorcida) {
     const std::int32_t b = w.jogador(0, 1);
     const std::int32_t c = w.jogador(0, 2);
     w.m.times[0].ct = 19;
-    // Fight (0) between entries 2 and 2 again (drawn again) then 1; the fans (0) attack entry 0.
-    w.m.rng.impoe({0, 2, 2, 1, 0, 0});
+    // Fight (0) between entries 2 and 2 again (drawn again) then 1, its message's body (1); the fans (0)
+    // attack entry 0, their message's body (0).
+    w.m.rng.impoe({0, 2, 2, 1, 1, 0, 0, 0});
     const auto eventos = eventos_moral_elenco(w.m, 0);
     ASSERT_EQ(eventos.size(), 2u);
     EXPECT_EQ(eventos[0].tipo, tipo_evento_moral::briga);
@@ -124,6 +131,13 @@ TEST(MoralElenco, BrigaETorcida) {
     EXPECT_EQ(w.j(c).moral, 1);
     EXPECT_EQ(w.j(b).moral, 1); // never below 1
     EXPECT_EQ(w.j(a).moral, 2);
+    ASSERT_EQ(w.m.emails.size(), 2u);
+    EXPECT_EQ(w.m.emails[0].jogador, c);
+    EXPECT_EQ(w.m.emails[0].segundo, b);
+    EXPECT_EQ(w.m.emails[0].corpo, 58);
+    EXPECT_EQ(w.m.emails[1].jogador, a);
+    EXPECT_EQ(w.m.emails[1].corpo, 59);
+    EXPECT_EQ(w.m.emails[1].assunto, 14);
 
     // ct 20: the fans' draw is not made.
     w.m.times[0].ct = 20;
@@ -201,13 +215,13 @@ TEST(MoralElenco, EntradaDaTela) {
     EXPECT_EQ(w.j(a).moral, 3);
     EXPECT_EQ(eventos_apos_entrada(w.m, true), -1);
 
-    // Later screens: mood, complaint draw, fight draw.
+    // Later screens: mood, complaint draw, the complaint's body, fight draw.
     pedidos.clear();
-    w.m.rng.impoe({0, 0, 5});
+    w.m.rng.impoe({0, 0, 1, 5});
     e = entra_tela_principal(w.m, false);
     w.m.rng.registra(nullptr);
     EXPECT_FLOAT_EQ(e.humor_mercado, 0.0f);
-    EXPECT_EQ(pedidos, (std::vector<std::int32_t>{10, 10, 200}));
+    EXPECT_EQ(pedidos, (std::vector<std::int32_t>{10, 10, 2, 200}));
     ASSERT_EQ(e.eventos.size(), 1u);
     EXPECT_EQ(w.j(a).moral, 2);
     EXPECT_FLOAT_EQ(humor_mercado_sorteado(4), 0.1f);

@@ -137,7 +137,9 @@ TEST_F(SimulacaoPequena, OResumoMudaComQualquerRegistro) {
 // update it here with a line in the history below.
 //   - first value: league days with the computer coach for the human clubs.
 //   - the crowd's percentages, the interest and the shown possession rounded exactly (halves to even).
-constexpr const char* resumo_regressao = "8b7986f6bb391844";
+//   - the inbox: the coaches' turns run the squad's morale events, the messages draw their bodies, and
+//     matches without playing are counted.
+constexpr const char* resumo_regressao = "fd12933c08e54dc1";
 
 TEST(RegressaoBasePadrao, DozeDiasDeBrasilEArgentinaComSemente7DaoOResumoGuardado) {
     EXIGE_BASE();

@@ -1,5 +1,6 @@
 #include "club/moral_elenco.h"
 
+#include "careers/emails.h"
 #include "club/elenco_time.h"
 #include "season/temporada_nova.h"
 #include "season/tipos_competicao.h"
@@ -46,6 +47,7 @@ std::vector<evento_moral_> eventos_moral_elenco(Mundo& m, std::int32_t clube) {
             j.marca_elenco = 1; // unhappy
             --j.moral;
             eventos.push_back({tipo_evento_moral::reclamacao, p, -1});
+            envia_email(m, clube, email_jogador, email_reclamacao, 0, 0, p);
         }
         j.moral = std::clamp(j.moral, 1, 3);
     }
@@ -59,11 +61,13 @@ std::vector<evento_moral_> eventos_moral_elenco(Mundo& m, std::int32_t clube) {
         perde_moral(m.jogadores[static_cast<std::size_t>(a)]);
         perde_moral(m.jogadores[static_cast<std::size_t>(b)]);
         eventos.push_back({tipo_evento_moral::briga, a, b});
+        envia_email(m, clube, email_jogador, email_briga, 0, b, a);
     }
     if (m.times[static_cast<std::size_t>(clube)].ct < 20 && m.Random(30) == 0 && n >= 1) {
         const std::int32_t a = elenco[static_cast<std::size_t>(m.Random(n))];
         perde_moral(m.jogadores[static_cast<std::size_t>(a)]);
         eventos.push_back({tipo_evento_moral::torcida, a, -1});
+        envia_email(m, clube, email_jogador, email_torcida, 0, 0, a);
     }
     return eventos;
 }

@@ -30,7 +30,8 @@ std::int32_t limite_sem_jogar(std::int32_t modo_divisoes);
 //   count restarts, he is marked unhappy, his morale drops by one); morale is kept within 1..3;
 // - Random(200) = 0: two different players drawn at random fight and both lose morale;
 // - with `ct` below 20, Random(30) = 0: the fans attack a player drawn at random, who loses morale.
-// Returns what happened, in order. A club index outside the array changes nothing and draws nothing.
+// Each event sends its message to the club's inbox. Returns what happened, in order. A club index
+// outside the array changes nothing and draws nothing.
 std::vector<evento_moral_> eventos_moral_elenco(Mundo& m, std::int32_t clube);
 
 // Club morale from the numbers of players with morale 1 (low), 2 (middle) and 3 (high): 3 when

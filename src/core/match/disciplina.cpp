@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "careers/emails.h"
 #include "match/calcula_forca.h"
 #include "match/em_campo.h"
 #include "match/jogo.h"
@@ -61,7 +62,7 @@ void consequencias_cartao(Mundo& m, std::int32_t jogador, std::int32_t tipo) {
     } else if (tipo == cartao_vermelho || tipo == cartao_segundo_amarelo) {
         const std::int32_t jogos = jogos_suspensao(m.Random(35));
         if (tipo_valido(k)) j.suspensao[k] += jogos;
-        // The coach's message about a ban longer than one match comes with the inbox.
+        if (jogos > 1 && clube_humano(m, j.time)) envia_email(m, j.time, email_suspensao, jogos, 0, 0, jogador);
     } else {
         return;
     }

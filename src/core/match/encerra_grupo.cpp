@@ -1,5 +1,8 @@
 #include "match/encerra_grupo.h"
 
+#include "careers/classicos.h"
+#include "careers/emails.h"
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -80,8 +83,10 @@ void aplica_goleada(Mundo& m, const jogo_& j) {
     const std::int32_t a = j.gols[time_fora];
     for (const std::int32_t t : {time_casa, time_fora}) {
         if (!clube_humano(m, j.clube[t])) continue;
-        if (const std::int32_t c = classe_goleada(h, a, t == time_casa); c > 0)
+        if (const std::int32_t c = classe_goleada(h, a, t == time_casa); c > 0) {
+            envia_email(m, j.clube[t], email_goleada, 0);
             m.times[static_cast<std::size_t>(j.clube[t])].goleada = c;
+        }
     }
 }
 
@@ -300,6 +305,8 @@ void recupera_energia(Mundo& m, std::int32_t jogador) {
     if (energia > 100) energia = 100;
     if (energia < 0) energia = 5;
     p.energia = static_cast<std::int32_t>(energia);
+    // A professional left out of his club's matches for long enough complains on the coach's turn.
+    if (!p.junior) p.jogos_sem_jogar = p.jogou ? 0 : p.jogos_sem_jogar + 1;
     p.jogou = 0;
 }
 
@@ -366,6 +373,7 @@ bool encerra_grupo(Mundo& m, const dados_grupo_& dados, const elencos_do_dia_* e
                     e->reservas[static_cast<std::size_t>(k)] = 0;
         if (tipo > 0) {
             contabiliza_resultado(m, tipo, casa, gc, gf, fora);
+            mensagem_classico(m, casa, fora, gc, gf);
             aplica_goleada(m, j);
         }
         if ((tipo >= tipo_amistoso && tipo <= tipo_continental2) || tipo == tipo_recopa) {

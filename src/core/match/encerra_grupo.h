@@ -37,7 +37,8 @@ elencos_do_dia_ monta_elencos(const Mundo& m);
 bool encerra_grupo(Mundo& m, const dados_grupo_& dados, const elencos_do_dia_* elencos = nullptr);
 
 // After-match energy of one player (by age, whether he played, star, computer club, friendly), kept
-// within 0..100 (below 0 becomes 5); `jogou` cleared. An index outside the players does nothing.
+// within 0..100 (below 0 becomes 5); a professional's count of matches without playing restarts or
+// grows; `jogou` cleared. An index outside the players does nothing.
 void recupera_energia(Mundo& m, std::int32_t jogador);
 
 // Possession as the reports and the in-match statistics show it, indexed by side (1 home, 2 away): the

@@ -1,5 +1,6 @@
 // The human coach's line-up: places, squad rows, automatic selection, drops, confirmation, the default
 // line-up and the saved tactics.
+#include "careers/emails.h"
 #include "match/escalacao_humana.h"
 
 #include <algorithm>
@@ -313,9 +314,11 @@ std::int32_t confirma_escalacao(Mundo& m, escalacao_humana_& e, bool padrao) {
         j.titular = 1;
         if (e.selecao) continue;
         if (j.energia < 15 && j.habilidade1 != hab_resistencia) {
-            // A tired player who is made to play loses heart; the renewal of his contract makes up for it.
+            // A tired player who is made to play loses heart and tells the coach; the renewal of his
+            // contract makes up for it.
             j.moral = 1;
             j.marca_moral = 1;
+            envia_email(m, e.clube, email_jogador, email_cansaco, 0, 0, p);
         }
         if (j.contrato_ate < hoje && !j.junior) {
             j.energia -= 10;

@@ -1,6 +1,7 @@
 // Injuries after a booked foul: who gets hurt, who comes on, and how long the player is out.
 #include <algorithm>
 
+#include "careers/emails.h"
 #include "match/calcula_forca.h"
 #include "match/contexto_partida.h"
 #include "match/disciplina.h"
@@ -9,6 +10,7 @@
 #include "match/partida.h"
 #include "match/substituicoes.h"
 #include "season/temporada_nova.h"
+#include "season/tipos_competicao.h"
 
 namespace {
 
@@ -149,6 +151,10 @@ void consequencias_lesao(Mundo& m, std::int32_t jogador) {
     if (semanas > 1 && j.habilidade1 == hab_resistencia) semanas -= 1;
     if (m.Random(300) == 1) semanas = 15 + m.Random(6);
     if (semanas > 0) j.lesionado_ate = data_do_dia(m) + 7.0 * semanas + 2.0;
-    // The coach's message about a long injury and the season's injury count come with the inbox and the
-    // statistics lists.
+    // The medical department writes about a long injury at a club match; a national team's days do not
+    // concern the club's coach.
+    const std::int32_t k = m.estado.tipo_dia;
+    if (semanas > 1 && ((k >= tipo_amistoso && k <= tipo_continental2) || k == tipo_recopa) &&
+        clube_humano(m, j.time))
+        envia_email(m, j.time, email_lesao, semanas, 0, 0, jogador);
 }

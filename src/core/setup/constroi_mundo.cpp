@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "careers/emails.h"
 #include "club/contratos.h"
 #include "club/elenco_time.h"
 #include "club/financas.h"
@@ -269,7 +270,11 @@ bool constroi_mundo(Mundo& mundo, const config_novo_jogo_& cfg, std::string& err
     if (m.arbitros.empty()) preenche_arbitros(m);
     sorteia_arbitros(m);
     // Here, once they exist: the start money of the clubs entered in the national and continental cups
-    // with the sponsorship lines of their ledgers, and the welcome e-mail of every human coach.
+    // with the sponsorship lines of their ledgers.
+    m.emails.clear();
+    reconstroi_indice_emails(m);
+    for (std::int32_t h = 0; h < m.estado.num_humanos && h < max_humanos; ++h)
+        envia_email(m, m.estado.clubes_humanos[h], email_boas_vindas, 0);
 
     mundo = std::move(m);
     avisa(progresso, 100);

@@ -53,6 +53,7 @@ std::uint64_t resumo_mundo(const Mundo& m) {
     h.lista('C', m.titulos_tecnicos);
     h.lista('A', m.artilheiros);
     h.lista('R', m.resultados_competicoes);
+    h.lista('E', m.emails);
     const arquivos_partidas_& a = m.arquivo;
     h.lista('1', a.partidas_arquivadas);
     h.lista('2', a.eventos_arquivados);

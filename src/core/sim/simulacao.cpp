@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "club/entrada_principal.h"
+#include "club/vez_tecnico.h"
 #include "database/varre_clubes.h"
 #include "match/em_campo.h"
 #include "match/rodada.h"
@@ -63,6 +65,13 @@ bool novo_jogo_simulado(config_novo_jogo_ cfg, const lista_clubes_& lista, std::
     return true;
 }
 
+void vezes_simuladas(Mundo& m, bool primeira_tela) {
+    for (std::int32_t vez = proxima_vez(m, 0); vez != 0; vez = proxima_vez(m, vez)) {
+        entra_tela_principal(m, primeira_tela);
+        eventos_apos_entrada(m, primeira_tela);
+    }
+}
+
 void prepara_dia_simulado(Mundo& m) {
     const std::vector<std::int32_t> clubes = clubes_do_dia(m);
     for (std::int32_t c : clubes)
@@ -72,7 +81,11 @@ void prepara_dia_simulado(Mundo& m) {
 
 std::int32_t joga_dia_simulado(Mundo& m, andamento_simulacao_& a) {
     if (a.fim_temporada) return 0;
-    if (!a.dia_preparado) prepara_dia_simulado(m);
+    if (!a.dia_preparado) {
+        vezes_simuladas(m, a.primeira_tela);
+        a.primeira_tela = false;
+        prepara_dia_simulado(m);
+    }
     const std::int32_t n = joga_dia_rapido(m);
     a.dia_preparado = false;
     ++a.dias;

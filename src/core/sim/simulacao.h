@@ -34,15 +34,22 @@ bool novo_jogo_simulado(config_novo_jogo_ cfg, const lista_clubes_& lista, std::
 struct andamento_simulacao_ {
     bool dia_preparado = false; // the current day's line-ups and preparation are done
     bool fim_temporada = false; // the season's last playing day is past
+    bool primeira_tela = true;  // no coach's turn has come yet since the new game
     std::int64_t dias = 0;      // days played
     std::int64_t partidas = 0;  // matches played
 };
+
+// The turns of the human coaches whose clubs play today, in turn order, as the main screen runs them:
+// the entry steps (the squad's morale events with their messages, ...) and, a moment later, the death
+// check. `primeira_tela`: the first turns after the new game, which skip the daily events.
+void vezes_simuladas(Mundo& m, bool primeira_tela);
 
 // The human clubs' line-ups for the day from the computer coach, then the day's preparation of every
 // club of the day (the main screen's work before "Jogar rodada").
 void prepara_dia_simulado(Mundo& m);
 
-// One day: prepared unless avanca_dia already did it, every group in the quick flow, the day closed.
+// One day: the coaches' turns and the preparation unless avanca_dia already prepared it (nobody's turn
+// then), every group in the quick flow, the day closed.
 // Returns the number of matches. Nothing is played once the season is over.
 std::int32_t joga_dia_simulado(Mundo& m, andamento_simulacao_& a);
 

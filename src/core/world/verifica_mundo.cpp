@@ -41,9 +41,14 @@ class verificador_ {
   public:
     explicit verificador_(const Mundo& m) : m_(m) {}
 
+    verificacao_ so_emails() {
+        if (emails()) return {};
+        return {false, mensagem_};
+    }
+
     verificacao_ executa() {
         if (jogadores() && times() && tecnicos() && paises() && selecoes() && estado() && partidas() &&
-            registros() && arquivo() && dia())
+            registros() && emails() && arquivo() && dia())
             return {};
         return {false, mensagem_};
     }
@@ -316,6 +321,36 @@ class verificador_ {
         return true;
     }
 
+    // The inbox: fields within the catalogue, and the club index listing each club's messages in the
+    // order they were sent, no more and no fewer.
+    bool emails() {
+        std::vector<std::size_t> vistos(m_.emails_por_clube.size(), 0);
+        for (std::size_t i = 0; i < m_.emails.size(); ++i) {
+            const email_& e = m_.emails[i];
+            const auto r = [&] { return std::string("email " + num(static_cast<std::int64_t>(i))); };
+            const bool classico = e.assunto == 20 || e.assunto == 21;
+            if (!indice(r, "clube", e.clube, m_.times.size()) || !faixa(r, "remetente", e.remetente, 1, 5) ||
+                !faixa(r, "assunto", e.assunto, 1, 21) || !faixa(r, "corpo", e.corpo, 0, 78) ||
+                !(classico ? indice(r, "jogador (time vencido)", e.jogador, m_.times.size(), false)
+                           : jogador_ou_zero(r, "jogador", e.jogador)) ||
+                !faixa(r, "lido", e.lido, 0, 1) || !faixa(r, "multa_pendente", e.multa_pendente, 0, 1) ||
+                !faixa(r, "resposta_multa", e.resposta_multa, 0, 2))
+                return false;
+            if (e.clube < 0) continue;
+            const auto c = static_cast<std::size_t>(e.clube);
+            if (c >= vistos.size() || vistos[c] >= m_.emails_por_clube[c].size() ||
+                m_.emails_por_clube[c][vistos[c]] != static_cast<std::int32_t>(i))
+                return falha(r() + ": falta no índice de emails do " + time(e.clube));
+            ++vistos[c];
+        }
+        for (std::size_t c = 0; c < vistos.size(); ++c)
+            if (vistos[c] != m_.emails_por_clube[c].size())
+                return falha("o índice de emails do " + time(static_cast<std::int64_t>(c)) + " tem " +
+                             num(static_cast<std::int64_t>(m_.emails_por_clube[c].size())) +
+                             " mensagens, mas a lista tem " + num(static_cast<std::int64_t>(vistos[c])));
+        return true;
+    }
+
     bool registros() {
         if (m_.financas.size() != m_.times.size())
             return falha("há " + num(static_cast<std::int64_t>(m_.financas.size())) +
@@ -524,4 +559,8 @@ class verificador_ {
 
 verificacao_ verifica_mundo(const Mundo& m) {
     return verificador_(m).executa();
+}
+
+verificacao_ verifica_emails(const Mundo& m) {
+    return verificador_(m).so_emails();
 }

@@ -28,8 +28,14 @@ struct verificacao_ {
 //   league fixtures of a country in play; competition registry kinds 0..10;
 // - one ledger per club; title registers, top scorers and the match archive with their players, clubs,
 //   competitions and archived matches inside their arrays;
+// - the inbox: each message's club inside the array or -1, sender, subject and body within the
+//   catalogue, its player 0 or inside the array (a club for a classic win), flags 0..1, the answer 0..2;
+//   the club index lists every message of its club, in the order they were sent, and nothing else;
 // - the day: the match records' clubs, line-ups and fixtures inside their arrays; the line-ups' players
 //   inside the player array, pitch slots 0..25, zone strengths >= 0 adding up to the totals; the
 //   line-ups of the clubs playing today belong to their clubs and no player sits in two of them (or
 //   twice in one).
 verificacao_ verifica_mundo(const Mundo& m);
+
+// The inbox's part of the checks alone (for small worlds that hold only clubs, players and messages).
+verificacao_ verifica_emails(const Mundo& m);
