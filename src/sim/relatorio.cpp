@@ -1,8 +1,8 @@
-#include "careers/emails.h"
 #include "relatorio.h"
+#include "careers/emails.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string_view>

@@ -125,19 +125,20 @@ TEST(Emails, MensagensQueOCatalogoNaoManda) {
     const struct {
         std::int32_t clube, tipo, variante, jogador;
     } casos[] = {
-        {0, email_suspensao, 1, 1}, // a one-match ban
-        {0, email_lesao, 1, 1},     // a one-week injury
-        {0, email_lesao, 0, 1},     //
-        {0, email_venda, 0, 0},     // a sale without a player
-        {0, email_jogador, 3, 1},   // no such variant
-        {0, 7, 0, 1},               // no such kind
-        {0, email_classico, 0, 1},  //
+        {0, email_suspensao, 1, 1},   // a one-match ban
+        {0, email_lesao, 1, 1},       // a one-week injury
+        {0, email_lesao, 0, 1},       //
+        {0, email_venda, 0, 0},       // a sale without a player
+        {0, email_jogador, 3, 1},     // no such variant
+        {0, 7, 0, 1},                 // no such kind
+        {0, email_classico, 0, 1},    //
         {3, email_boas_vindas, 0, 0}, // no such club
         {-1, email_boas_vindas, 0, 0},
     };
     const std::uint64_t antes = aleatorio(m.rng).proximo();
     for (const auto& c : casos)
-        EXPECT_EQ(envia_email(m, c.clube, c.tipo, c.variante, 0, 0, c.jogador), -1) << c.tipo << '/' << c.variante;
+        EXPECT_EQ(envia_email(m, c.clube, c.tipo, c.variante, 0, 0, c.jogador), -1)
+            << c.tipo << '/' << c.variante;
     EXPECT_TRUE(m.emails.empty());
     EXPECT_EQ(aleatorio(m.rng).proximo(), antes);
 }

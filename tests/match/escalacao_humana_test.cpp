@@ -1,7 +1,9 @@
 // The human coach's line-up: squad rows, the ten formations of the automatic selection, drops,
 // improvised players, "Jogar >>", the default line-up and the saved tactics.
+#include "careers/emails.h"
 #include "match/escalacao_humana.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -311,6 +313,16 @@ TEST_F(escalacao_humana_teste, EnergiaBaixaEMoral) {
     EXPECT_EQ(m.jogadores[resistente].marca_moral, 0);
     EXPECT_EQ(m.jogadores[vencido].energia, 5);
     EXPECT_EQ(m.jogadores[vencido].moral, 1);
+    // The two tired starters write to the coach; the one with stamina does not.
+    std::vector<std::int32_t> autores;
+    for (const email_& x : m.emails) {
+        EXPECT_EQ(x.clube, 0);
+        EXPECT_EQ(assunto_email(m, x), "Reclamação");
+        EXPECT_TRUE(x.corpo == 62 || x.corpo == 63);
+        autores.push_back(x.jogador);
+    }
+    std::sort(autores.begin(), autores.end());
+    EXPECT_EQ(autores, (std::vector<std::int32_t>{std::min(cansado, vencido), std::max(cansado, vencido)}));
 }
 
 // The default line-up comes back at the next opening; a player who left the club, or who is unavailable,

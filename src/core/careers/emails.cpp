@@ -149,8 +149,8 @@ constexpr std::array<const char*, 79> corpos = {
     "Ganhar um campeonato é ótimo, mas derrotar nosso rival no clássico é melhor ainda!",
 };
 
-constexpr std::array<const char*, 6> remetentes = {"",         "Diretoria", "Torcida",
-                                                  "Jogador: ", "Imprensa",  "Dep. Médico"};
+constexpr std::array<const char*, 6> remetentes = {"",          "Diretoria", "Torcida",
+                                                   "Jogador: ", "Imprensa",  "Dep. Médico"};
 
 // Sender, subject and body of a kind and variant; the draws come from the world's generator, subject
 // before body. Sender 0: the catalogue sends nothing.
@@ -245,7 +245,8 @@ modelo_ modelo(Mundo& m, std::int32_t tipo, std::int32_t variante) {
 }
 
 std::string nome_jogador(const Mundo& m, std::int32_t p) {
-    return indice_valido(m.jogadores, p) ? m.jogadores[static_cast<std::size_t>(p)].nome.utf8() : std::string();
+    return indice_valido(m.jogadores, p) ? m.jogadores[static_cast<std::size_t>(p)].nome.utf8()
+                                         : std::string();
 }
 
 std::string nome_clube(const Mundo& m, std::int32_t c) {
@@ -369,8 +370,8 @@ std::int32_t responde_multa(Mundo& m, std::int32_t email, bool multar) {
     if (!multar || !indice_valido(m.jogadores, e.jogador) || !indice_valido(m.times, e.clube)) return 0;
     const jogador_& j = m.jogadores[static_cast<std::size_t>(e.jogador)];
     if (j.time != e.clube) return 0;
-    const auto multa = static_cast<std::int32_t>(
-        rnd_fracao(j.salario * percentual_multa, 100 * escala_dinheiro));
+    const auto multa =
+        static_cast<std::int32_t>(rnd_fracao(j.salario * percentual_multa, 100 * escala_dinheiro));
     m.times[static_cast<std::size_t>(e.clube)].caixa += static_cast<std::int64_t>(multa) * escala_dinheiro;
     return multa;
 }

@@ -11,17 +11,17 @@ struct email_;
 
 // Kinds of message (the catalogue's first number); the variant is the second.
 enum tipo_email : std::int32_t {
-    email_boas_vindas = 0,     // 0 new game, 1 a new club
-    email_suspensao = 1,       // variant = matches of suspension
-    email_jogador = 2,         // 1 thanks, 2 complaint, 4 fight, 5 fans' attack, 6 too tired to play
-    email_lesao = 3,           // variant = weeks out
-    email_goleada = 4,         // a heavy defeat
-    email_imprensa = 9,        // 0 a star's signing, 1 rumour of national-team invitations
-    email_racha = 11,          // a signing splits a squad of stars
-    email_venda = 12,          // a listed player sold by the daily sale
-    email_contrato = 13,       // 0 three weeks left, 1 ended
+    email_boas_vindas = 0,       // 0 new game, 1 a new club
+    email_suspensao = 1,         // variant = matches of suspension
+    email_jogador = 2,           // 1 thanks, 2 complaint, 4 fight, 5 fans' attack, 6 too tired to play
+    email_lesao = 3,             // variant = weeks out
+    email_goleada = 4,           // a heavy defeat
+    email_imprensa = 9,          // 0 a star's signing, 1 rumour of national-team invitations
+    email_racha = 11,            // a signing splits a squad of stars
+    email_venda = 12,            // a listed player sold by the daily sale
+    email_contrato = 13,         // 0 three weeks left, 1 ended
     email_emprestimo_cheio = 14, // a loaned player cannot return: the squad is full
-    email_classico = 15,       // 1 the board's, 2 the fans' congratulations
+    email_classico = 15,         // 1 the board's, 2 the fans' congratulations
 };
 
 // Variants of the players' messages (kind 2).

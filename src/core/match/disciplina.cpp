@@ -62,7 +62,8 @@ void consequencias_cartao(Mundo& m, std::int32_t jogador, std::int32_t tipo) {
     } else if (tipo == cartao_vermelho || tipo == cartao_segundo_amarelo) {
         const std::int32_t jogos = jogos_suspensao(m.Random(35));
         if (tipo_valido(k)) j.suspensao[k] += jogos;
-        if (jogos > 1 && clube_humano(m, j.time)) envia_email(m, j.time, email_suspensao, jogos, 0, 0, jogador);
+        if (jogos > 1 && clube_humano(m, j.time))
+            envia_email(m, j.time, email_suspensao, jogos, 0, 0, jogador);
     } else {
         return;
     }

@@ -1,7 +1,7 @@
 // The human coach's line-up: places, squad rows, automatic selection, drops, confirmation, the default
 // line-up and the saved tactics.
-#include "careers/emails.h"
 #include "match/escalacao_humana.h"
+#include "careers/emails.h"
 
 #include <algorithm>
 #include <utility>
