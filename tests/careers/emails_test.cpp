@@ -269,6 +269,7 @@ TEST(Emails, MultaDeTrintaPorCentoUmaVezSo) {
     const std::int32_t c = envia_email(m, 0, email_suspensao, 5, 0, 0, 3);
     EXPECT_EQ(responde_multa(m, a, true), 3704); // 30 % of 12 345 = 3 703.5, to the even
     EXPECT_EQ(m.times[0].caixa, 103'704 * escala_dinheiro);
+    EXPECT_EQ(m.financas[0].diversos, -3704);
     EXPECT_EQ(m.emails[static_cast<std::size_t>(a)].multa_pendente, 0);
     EXPECT_EQ(m.emails[static_cast<std::size_t>(a)].resposta_multa, 1);
     // Answered once: a second answer does nothing.

@@ -1,5 +1,6 @@
 #include "careers/emails.h"
 
+#include "club/financas.h"
 #include "season/temporada_nova.h"
 #include "world/arredonda.h"
 #include "world/formatacao.h"
@@ -372,7 +373,8 @@ std::int32_t responde_multa(Mundo& m, std::int32_t email, bool multar) {
     if (j.time != e.clube) return 0;
     const auto multa =
         static_cast<std::int32_t>(rnd_fracao(j.salario * percentual_multa, 100 * escala_dinheiro));
-    m.times[static_cast<std::size_t>(e.clube)].caixa += static_cast<std::int64_t>(multa) * escala_dinheiro;
+    // Money in for the club: it lessens the season's miscellaneous spending.
+    lanca(m, e.clube, &financas_::diversos, multa);
     return multa;
 }
 

@@ -29,6 +29,16 @@ constexpr std::int32_t dias_pre_temporada = 10;
 
 } // namespace
 
+void lanca(Mundo& m, std::int32_t clube, std::int32_t financas_::*linha, std::int64_t valor) {
+    financas_* f = financas_do_clube(m, clube);
+    if (!f || !linha) return;
+    move_caixa(m.times[static_cast<std::size_t>(clube)], valor);
+    const bool entrada = linha == &financas_::ingressos || linha == &financas_::venda_jogadores ||
+                         linha == &financas_::premios || linha == &financas_::emprestimo ||
+                         linha == &financas_::patrocinio;
+    soma(f->*linha, entrada ? valor : -valor);
+}
+
 std::int32_t juros_semanais(std::int32_t saldo_emprestimo) {
     if (saldo_emprestimo <= 0) return 0;
     return static_cast<std::int32_t>(rnd_fracao(std::int64_t{saldo_emprestimo} * 3, 100));
@@ -81,7 +91,7 @@ void cobra_semana(Mundo& m, std::int32_t clube, bool com_juros) {
     if (com_juros && f->emprestimo > 0) {
         const std::int32_t juros = juros_semanais(f->emprestimo);
         move_caixa(t, -std::int64_t{juros});
-        f->juros = juros;
+        soma(f->juros, juros);
     }
 }
 

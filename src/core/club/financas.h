@@ -6,6 +6,13 @@
 
 struct Mundo;
 
+// Moves `valor` whole units into the club's cash (negative: out of it) and books the movement on the
+// ledger line `linha`. Lines of money in (gate money, sales, prizes, the loan, sponsorship) grow with
+// what comes in; lines of money out (salaries, stadium, purchases, interest, miscellaneous, rescission
+// fines) grow with what goes out. Every movement of cash goes through here or its kin below, so the
+// season's lines always explain the cash. An index outside the club array does nothing.
+void lanca(Mundo& m, std::int32_t clube, std::int32_t financas_::*linha, std::int64_t valor);
+
 // Weekly interest of a loan balance: 3 %, rounded to whole units; 0 when the balance is not positive.
 std::int32_t juros_semanais(std::int32_t saldo_emprestimo);
 
@@ -21,7 +28,7 @@ void recalcula_folha(Mundo& m, std::int32_t clube);
 void recalcula_folhas(Mundo& m);
 
 // Weekly charge of one club: cash and "Salários" take the weekly salary bill; with `com_juros` and a
-// positive loan balance, the interest is taken from the cash and becomes "Juros empréstimo".
+// positive loan balance, the interest is taken from the cash and added to "Juros empréstimo".
 void cobra_semana(Mundo& m, std::int32_t clube, bool com_juros);
 
 // Gate money of one match: a national-cup match gives each club half the income (integer division),
