@@ -82,13 +82,14 @@ TEST(Financas, CobrancaSemanalPorTipoEDia) {
     }
 }
 
-TEST(Financas, JurosSaoOsDaUltimaSemana) {
+// Every week's interest is in the season's line, so the statement explains the cash.
+TEST(Financas, JurosSomamAsSemanas) {
     Mundo m = mundo_financas(domingo_ou_segunda(true));
     m.financas[0].emprestimo = 1000000;
     cobra_semana(m, 0, true);
     m.financas[0].emprestimo = 500000;
     cobra_semana(m, 0, true);
-    EXPECT_EQ(m.financas[0].juros, 15000);
+    EXPECT_EQ(m.financas[0].juros, 45000);
     EXPECT_EQ(m.financas[0].salarios, 20000);
     EXPECT_EQ(caixa(m, 0), 1000000 - 20000 - 30000 - 15000);
 }
