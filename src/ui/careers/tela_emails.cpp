@@ -70,8 +70,12 @@ QPushButton#fechar { padding: 2px 8px; min-width: 14px; }
     lista_->setColumnWidth(modelo_emails::col_lido, 28);
     lista_->setColumnWidth(modelo_emails::col_de, 190);
     lista_->setColumnWidth(modelo_emails::col_data, 90);
-    connect(lista_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& atual) { mostra(atual.isValid() ? atual.row() : -1); });
+    // The selected row, not the current one: a list that takes the keyboard focus makes its first row
+    // current without selecting it, and that must not read the newest message.
+    connect(lista_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList linhas = lista_->selectionModel()->selectedRows();
+        mostra(linhas.isEmpty() ? -1 : linhas.front().row());
+    });
 
     // The open message: subject, sender and date, body, and the fine question of a suspension.
     auto* painel = new QFrame(this);

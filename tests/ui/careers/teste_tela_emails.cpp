@@ -116,6 +116,14 @@ TEST_F(caixa_emails, lista_textos_negrito_e_leitura) {
     EXPECT_NE(icone_email(true).cacheKey(), icone_email(false).cacheKey());
     EXPECT_TRUE(t.corpo()->text().isEmpty());
 
+    // The list taking the keyboard focus reads nothing.
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.lista()->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(t.lista()->hasFocus());
+    EXPECT_EQ(t.email_aberto(), -1);
+    EXPECT_EQ(conta_nao_lidos(m(), clube), 5);
+
     // Selecting the sale: its body with the price, read at once; no fine question.
     int mudancas = 0;
     QObject::connect(t.modelo(), &QAbstractItemModel::dataChanged, [&] { ++mudancas; });
@@ -171,6 +179,7 @@ TEST_F(caixa_emails, multa_respondida_uma_vez) {
             EXPECT_FALSE(t.resposta()->isHidden());
             EXPECT_EQ(t.resposta()->text(), caso.resposta);
             EXPECT_EQ(caixa() - antes, caso.ganho * escala_dinheiro);
+            salva_foto(t, QStringLiteral("caixa_emails_") + QString::fromLatin1(caso.botao));
         }
         tela_emails t(m(), sp.s.recursos);
         t.lista()->selectRow(0);
