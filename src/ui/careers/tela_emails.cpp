@@ -125,6 +125,7 @@ QPushButton#fechar { padding: 2px 8px; min-width: 14px; }
     l->addWidget(lista_, 3);
     l->addWidget(painel, 2);
     mostra(-1);
+    lista_->setFocus(); // the arrows go through the messages
     resize(780, 580);
 }
 
