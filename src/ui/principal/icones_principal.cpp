@@ -178,6 +178,17 @@ QPixmap desenha_barra(const QString& nome) {
         g.drawPath(taca);
         g.drawRect(QRectF(12.5, 16, 3, 5));
         g.drawRect(QRectF(8, 21, 12, 4));
+    } else if (nome == u"emails") { // an envelope
+        g.setBrush(claro);
+        g.drawRoundedRect(QRectF(3, 7, 22, 15), 1.5, 1.5);
+        QPainterPath aba;
+        aba.moveTo(3.5, 8);
+        aba.lineTo(14, 16);
+        aba.lineTo(24.5, 8);
+        g.setBrush(Qt::NoBrush);
+        g.drawPath(aba);
+        g.setBrush(ouro);
+        g.drawEllipse(QRectF(11.5, 13.5, 5, 5));
     }
     return p;
 }

@@ -20,5 +20,5 @@ QPixmap icone_arbitro();
 QPixmap icone_local(bool em_casa);
 
 // Toolbar pictures by name: "opcoes", "calendario", "financas", "classificacao", "juniores", "estadio",
-// "times", "procurar", "tecnicos", "campeoes".
+// "times", "procurar", "tecnicos", "campeoes", "emails".
 QPixmap icone_barra(const QString& nome);

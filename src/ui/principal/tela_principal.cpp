@@ -1,5 +1,7 @@
 #include "principal/tela_principal.h"
 
+#include "careers/emails.h"
+#include "careers/tela_emails.h"
 #include "club/painel_clube.h"
 #include "club/regras_elenco.h"
 #include "database/imagens_clube.h"
@@ -218,6 +220,11 @@ QWidget* tela_principal::monta_barra() {
     nova_acao(menu, QStringLiteral("Time do Ano"), "acao_time_ano");
     com_menu(b, menu);
 
+    b = botao(QStringLiteral("emails"), QStringLiteral("Caixa de emails"), "botao_emails");
+    QAction* emails = nova_acao(nullptr, QStringLiteral("Caixa de emails"), "acao_emails", true);
+    connect(emails, &QAction::triggered, this, &tela_principal::abre_emails);
+    com_acao(b, emails);
+
     l->addStretch(1);
     return barra;
 }
@@ -302,7 +309,11 @@ QWidget* tela_principal::monta_painel_clube() {
     l->addWidget(divisao_);
     l->addWidget(data_);
     l->addWidget(caixa_);
-    // The unread-news count comes with the inbox.
+    noticias_ = rotulo("noticias", painel_clube_);
+    noticias_->setToolTip(QStringLiteral("Caixa de emails"));
+    noticias_->setCursor(Qt::PointingHandCursor);
+    connect(noticias_, &rotulo_html::clicado, this, &tela_principal::abre_emails);
+    l->addWidget(noticias_);
 
     cores_ = new QToolButton(painel_clube_);
     cores_->setObjectName(QStringLiteral("cores_time"));
@@ -337,6 +348,7 @@ void tela_principal::atualiza_painel_clube() {
     const auto caixa =
         static_cast<std::int32_t>(std::clamp<std::int64_t>(t.caixa / escala_dinheiro, INT32_MIN, INT32_MAX));
     caixa_->define_texto(shad(QStringLiteral("$") + html(dinheiro_extenso(caixa))));
+    noticias_->define_texto(texto_qt(texto_noticias(conta_nao_lidos(m, clube_))));
     const std::int32_t arbitro = arbitro_do_jogo(m, clube_);
     arbitro_->setVisible(arbitro > 0);
     arbitro_->setToolTip(arbitro > 0 ? QStringLiteral("Árbitro: ") + texto_qt(nome_arbitro(arbitro))
@@ -358,7 +370,7 @@ void tela_principal::aplica_cores() {
             .arg(nome_estilo(fundo), nome_estilo(texto)));
     for (QWidget* w :
          {static_cast<QWidget*>(tecnico_), static_cast<QWidget*>(divisao_), static_cast<QWidget*>(data_),
-          static_cast<QWidget*>(caixa_), static_cast<QWidget*>(proximo_)})
+          static_cast<QWidget*>(caixa_), static_cast<QWidget*>(noticias_), static_cast<QWidget*>(proximo_)})
         pinta_texto(w, texto);
     // The texts straight on the screen's dark ground.
     for (QWidget* w : {static_cast<QWidget*>(detalhes_), static_cast<QWidget*>(confrontos_),
@@ -633,6 +645,13 @@ void tela_principal::abre_numero() {
     dialogo_numero d(sessao_.mundo, clube_, selecionado_, this);
     if (ao_abrir_numero_) QTimer::singleShot(0, &d, [this, &d] { ao_abrir_numero_(d); });
     if (d.exec() == QDialog::Accepted) atualiza_grade();
+}
+
+void tela_principal::abre_emails() {
+    tela_emails t(sessao_.mundo, sessao_.recursos, this);
+    if (ao_abrir_emails_) QTimer::singleShot(0, &t, [this, &t] { ao_abrir_emails_(t); });
+    t.exec();
+    atualiza_painel_clube();
 }
 
 void tela_principal::mostra_sobre() {

@@ -1,9 +1,9 @@
 #pragma once
 // The main screen of the human coach whose turn it is (`clube_atual`): the toolbar with every
 // management command, the club panel (name in the club's colours, coach, "CD:" and "CT:", morale,
-// division, date, cash, the club colours), the squad list with the player panel and its buttons, the
-// next match and the history of meetings with its opponent, and "Escalar Time". Built once per coach
-// turn; commands whose screens the game does not have yet are shown disabled.
+// division, date, cash, the unread news, the club colours), the squad list with the player panel and its
+// buttons, the next match and the history of meetings with its opponent, and "Escalar Time". Built once per
+// coach turn; commands whose screens the game does not have yet are shown disabled.
 #include "club/entrada_principal.h"
 #include "novo_jogo/tema_novo_jogo.h"
 
@@ -23,6 +23,7 @@ class grade_elenco;
 class rotulo_html;
 class tela_classificacao;
 class tela_opcoes;
+class tela_emails;
 class dialogo_cores_time;
 class dialogo_numero;
 
@@ -44,6 +45,7 @@ class tela_principal : public tela_fundo {
     QLabel* nome_clube() const { return nome_; }
     QLabel* rotulo_arbitro() const { return arbitro_; }
     QLabel* rotulo_moral() const { return moral_; }
+    rotulo_html* rotulo_noticias() const { return noticias_; }
     QProgressBar* barra_cd() const { return cd_; }
     QProgressBar* barra_ct() const { return ct_; }
     QPushButton* botao_vender() const { return vender_; }
@@ -51,7 +53,7 @@ class tela_principal : public tela_fundo {
     QPushButton* botao_aposentar() const { return aposentar_; }
     QPushButton* botao_retirar_lista() const { return retirar_; }
     QPushButton* botao_escalar() const { return escalar_; }
-    QToolButton* botao_barra(int i) const; // 0..9, left to right
+    QToolButton* botao_barra(int i) const; // 0..10, left to right
     // The context menu of the selected player, as it would open now.
     QMenu* menu_jogador();
     // The menu entry or key command with that objectName, nullptr when absent.
@@ -69,6 +71,8 @@ class tela_principal : public tela_fundo {
     void abre_opcoes();
     void abre_classificacao();
     void abre_cores();
+    // The inbox; afterwards the unread count and the cash (a fine) are shown again.
+    void abre_emails();
     // "Escolher número" for the selected player.
     void abre_numero();
     void retira_da_lista();
@@ -79,6 +83,7 @@ class tela_principal : public tela_fundo {
     }
     void define_ao_abrir_cores(std::function<void(dialogo_cores_time&)> f) { ao_abrir_cores_ = std::move(f); }
     void define_ao_abrir_numero(std::function<void(dialogo_numero&)> f) { ao_abrir_numero_ = std::move(f); }
+    void define_ao_abrir_emails(std::function<void(tela_emails&)> f) { ao_abrir_emails_ = std::move(f); }
 
     // The events a moment after the screen is shown (the death check); runs once.
     void eventos_depois_de_mostrar();
@@ -130,6 +135,7 @@ class tela_principal : public tela_fundo {
     rotulo_html* divisao_ = nullptr;
     rotulo_html* data_ = nullptr;
     rotulo_html* caixa_ = nullptr;
+    rotulo_html* noticias_ = nullptr;
     QLabel* arbitro_ = nullptr;
     QToolButton* cores_ = nullptr;
     grade_elenco* grade_ = nullptr;
@@ -151,4 +157,5 @@ class tela_principal : public tela_fundo {
     std::function<void(tela_classificacao&)> ao_abrir_classificacao_;
     std::function<void(dialogo_cores_time&)> ao_abrir_cores_;
     std::function<void(dialogo_numero&)> ao_abrir_numero_;
+    std::function<void(tela_emails&)> ao_abrir_emails_;
 };

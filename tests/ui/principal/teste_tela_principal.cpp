@@ -291,14 +291,15 @@ TEST_F(tela, barra_teclas_e_comandos_que_ainda_virao) {
                             "Ver todos os times - F8",
                             "Procurar jogador - F7",
                             "Informações do técnicos",
-                            "Campeões e estatísticas"};
-    // Only the options menu and the league tables have their screens already.
-    for (int i = 0; i < 10; ++i) {
+                            "Campeões e estatísticas",
+                            "Caixa de emails"};
+    // Only the options menu, the league tables and the inbox have their screens already.
+    for (int i = 0; i < 11; ++i) {
         ASSERT_NE(t.botao_barra(i), nullptr);
         EXPECT_EQ(t.botao_barra(i)->toolTip(), dicas[i]);
-        EXPECT_EQ(t.botao_barra(i)->isEnabled(), i == 0 || i == 3) << i;
+        EXPECT_EQ(t.botao_barra(i)->isEnabled(), i == 0 || i == 3 || i == 10) << i;
     }
-    EXPECT_EQ(t.botao_barra(10), nullptr);
+    EXPECT_EQ(t.botao_barra(11), nullptr);
 
     // Every command is there, with its key; the ones of later screens are disabled.
     const struct {
@@ -333,6 +334,7 @@ TEST_F(tela, barra_teclas_e_comandos_que_ainda_virao) {
         {"acao_time_rodada", {}, false},
         {"acao_bola_ouro", {}, false},
         {"acao_time_ano", {}, false},
+        {"acao_emails", {}, true},
     };
     for (const auto& a : acoes) {
         QAction* acao = t.acao(QString::fromLatin1(a.nome));
