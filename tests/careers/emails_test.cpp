@@ -283,6 +283,7 @@ TEST(Emails, MultaDeTrintaPorCentoUmaVezSo) {
     m.jogadores[3].time = 1;
     EXPECT_EQ(responde_multa(m, c, true), 0);
     EXPECT_EQ(m.emails[static_cast<std::size_t>(c)].multa_pendente, 0);
+    EXPECT_EQ(m.emails[static_cast<std::size_t>(c)].resposta_multa, 2);
     EXPECT_EQ(m.times[0].caixa, 103'704 * escala_dinheiro);
     EXPECT_EQ(m.times[1].caixa, 0);
     EXPECT_EQ(responde_multa(m, 99, true), 0);

@@ -163,3 +163,79 @@ TEST(Financas, FolhaSalarial) {
     EXPECT_EQ(m.financas[0].salario_semanal, 4801);
     EXPECT_EQ(m.financas[1].salario_semanal, 600);
 }
+
+// The season's lines explain the cash: gate money, salaries, interest, a loan taken and partly repaid,
+// a fine. Whatever moves through `lanca` keeps "cash now = cash at the start + the season's balance".
+TEST(Financas, OSaldoDaTemporadaExplicaOCaixa) {
+    Mundo m = mundo_financas(domingo_ou_segunda(true));
+    m.financas[0].emprestimo = 1000000; // last season's loan
+    m.financas[0].emprestimo_inicio = 1000000;
+    marca_caixa_inicial(m);
+    const std::int64_t inicio = m.times[0].caixa;
+    EXPECT_EQ(saldo_temporada(m.financas[0]), 0); // the old loan is not this season's money
+    dinheiro_da_partida(m, tipo_liga, 0, 1, 70001);
+    lanca(m, 0, &financas_::emprestimo, 500000);
+    lanca(m, 0, &financas_::emprestimo, -1000000);
+    lanca(m, 0, &financas_::diversos, 1234); // money in on an exit line lessens it
+    lanca(m, 0, &financas_::compra_jogadores, -250000);
+    lanca(m, 9, &financas_::premios, 5); // no such club
+    EXPECT_EQ(m.financas[0].emprestimo, 500000);
+    EXPECT_EQ(m.financas[0].diversos, -1234);
+    EXPECT_EQ(m.financas[0].compra_jogadores, 250000);
+    EXPECT_EQ(m.financas[0].juros, 30000);
+    const std::int64_t saldo = 70001 - 10000 - 30000 + (500000 - 1000000) + 1234 - 250000;
+    EXPECT_EQ(saldo_temporada(m.financas[0]), saldo);
+    EXPECT_EQ(m.times[0].caixa, inicio + saldo * escala_dinheiro);
+    for (std::size_t c = 0; c < 3; ++c)
+        EXPECT_EQ(m.times[c].caixa,
+                  m.caixa_inicio_temporada[c] + saldo_temporada(m.financas[c]) * escala_dinheiro);
+}
+
+TEST(Financas, DinheiroDoNovoJogoEDaTemporada) {
+    const std::int32_t patrocinios[] = {500000, 3000000, 1500000, 1000000, 800000};
+    for (std::int32_t d = 0; d <= 4; ++d)
+        EXPECT_EQ(patrocinio_divisao(d), patrocinios[d]);
+    EXPECT_EQ(patrocinio_divisao(7), 500000);
+
+    Mundo m = mundo_financas(42000);
+    m.estado.num_clubes = 2; // club 2 is foreign
+    m.times[0].divisao = 1;
+    m.times[0].no_continental1 = 1;
+    m.times[0].na_copa_nacional = 1;
+    m.times[1].divisao = 3;
+    m.times[1].no_continental2 = 1;
+    m.times[2].divisao = 1;
+    m.times[2].no_continental1 = 1;
+    dinheiro_inicial(m);
+    // The cups pay into the cash; the sponsorship is in the starting cash already.
+    EXPECT_EQ(caixa(m, 0), 1000000 + 6000000);
+    EXPECT_EQ(m.financas[0].patrocinio, 6000000 + 3000000);
+    EXPECT_EQ(caixa(m, 1), 1000000 + 3000000);
+    EXPECT_EQ(m.financas[1].patrocinio, 3000000 + 1000000);
+    EXPECT_EQ(caixa(m, 2), 1000000);
+    EXPECT_EQ(m.financas[2].patrocinio, 0);
+    EXPECT_EQ(m.caixa_inicio_temporada[0], (1000000 - 3000000) * escala_dinheiro);
+
+    // A new season: the ledger starts over but the loan; confidence up to 80; then the season money.
+    m.times[0].humano = 1;
+    m.financas[0].emprestimo = 1500000;
+    m.financas[0].ingressos = 99;
+    m.times[0].cd = 40;
+    m.times[0].ct = 90;
+    zera_financas(m);
+    EXPECT_EQ(m.financas[0].ingressos, 0);
+    EXPECT_EQ(m.financas[0].patrocinio, 0);
+    EXPECT_EQ(m.financas[0].emprestimo, 1500000);
+    EXPECT_EQ(m.financas[0].emprestimo_inicio, 1500000);
+    EXPECT_EQ(m.times[0].cd, 80);
+    EXPECT_EQ(m.times[0].ct, 90);
+    dinheiro_da_temporada(m);
+    EXPECT_EQ(caixa(m, 0), 7000000 + 3000000 + 6000000);  // human: sponsorship added
+    EXPECT_EQ(caixa(m, 1), 12000000 + 1000000 + 3000000); // computer: set anew
+    EXPECT_EQ(m.financas[1].patrocinio, 1000000 + 3000000);
+    EXPECT_EQ(caixa(m, 2), 1000000); // foreign: nothing
+    for (std::size_t c = 0; c < 3; ++c)
+        EXPECT_EQ(m.times[c].caixa,
+                  m.caixa_inicio_temporada[c] + saldo_temporada(m.financas[c]) * escala_dinheiro)
+            << c;
+}

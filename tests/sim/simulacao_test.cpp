@@ -139,7 +139,8 @@ TEST_F(SimulacaoPequena, OResumoMudaComQualquerRegistro) {
 //   - the crowd's percentages, the interest and the shown possession rounded exactly (halves to even).
 //   - the inbox: the coaches' turns run the squad's morale events, the messages draw their bodies, and
 //     matches without playing are counted.
-constexpr const char* resumo_regressao = "fd12933c08e54dc1";
+//   - the start sponsorship written in the ledgers, the season's interest summed.
+constexpr const char* resumo_regressao = "7e2315b601904fdf";
 
 TEST(RegressaoBasePadrao, DozeDiasDeBrasilEArgentinaComSemente7DaoOResumoGuardado) {
     EXIGE_BASE();

@@ -367,12 +367,14 @@ std::int32_t responde_multa(Mundo& m, std::int32_t email, bool multar) {
     email_& e = m.emails[static_cast<std::size_t>(email)];
     if (!e.multa_pendente) return 0;
     e.multa_pendente = 0;
-    e.resposta_multa = multar ? 1 : 2;
+    e.resposta_multa = 2;
     if (!multar || !indice_valido(m.jogadores, e.jogador) || !indice_valido(m.times, e.clube)) return 0;
     const jogador_& j = m.jogadores[static_cast<std::size_t>(e.jogador)];
     if (j.time != e.clube) return 0;
     const auto multa =
         static_cast<std::int32_t>(rnd_fracao(j.salario * percentual_multa, 100 * escala_dinheiro));
+    if (multa <= 0) return 0;
+    e.resposta_multa = 1;
     // Money in for the club: it lessens the season's miscellaneous spending.
     lanca(m, e.clube, &financas_::diversos, multa);
     return multa;

@@ -80,8 +80,9 @@ void marca_lido(Mundo& m, std::int32_t email);
 
 // The coach's answer to the pending fine question of message `email`. "Sim" takes percentual_multa % of the
 // player's weekly salary from him into his club's cash, once, when he still plays for the message's
-// club; the ledger books it under "Diversos" (as money that did not go out). Either answer is kept on the message and the question is no longer pending. Returns the fine
-// in whole units (0 for "Não", a question not pending or a player gone).
+// club; the ledger books it under "Diversos" (as money that did not go out). Either answer is kept on
+// the message (a player gone, or without salary, counts as not fined) and the question is no longer
+// pending. Returns the fine in whole units (0 for "Não", a question not pending or a player gone).
 std::int32_t responde_multa(Mundo& m, std::int32_t email, bool multar);
 
 // A human coach leaving `clube` takes its messages away: they stay in the list with club -1.

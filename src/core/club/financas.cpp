@@ -134,3 +134,83 @@ void paga_premio(Mundo& m, std::int32_t clube, std::int32_t valor) {
     move_caixa(m.times[static_cast<std::size_t>(clube)], valor);
     soma(f->premios, valor);
 }
+
+std::int64_t saldo_temporada(const financas_& f) {
+    const std::int64_t entradas = std::int64_t{f.ingressos} + f.venda_jogadores + f.premios +
+                                  (std::int64_t{f.emprestimo} - f.emprestimo_inicio) + f.patrocinio;
+    const std::int64_t saidas =
+        std::int64_t{f.multa_rescisao} + f.diversos + f.compra_jogadores + f.estadio + f.salarios + f.juros;
+    return entradas - saidas;
+}
+
+std::int32_t patrocinio_divisao(std::int32_t divisao) {
+    static constexpr std::int32_t valores[] = {500000, 3000000, 1500000, 1000000, 800000};
+    return divisao >= 1 && divisao <= 4 ? valores[divisao] : valores[0];
+}
+
+void marca_caixa_inicial(Mundo& m) {
+    if (m.financas.size() < m.times.size()) m.financas.resize(m.times.size());
+    m.caixa_inicio_temporada.resize(m.times.size());
+    for (std::size_t c = 0; c < m.times.size(); ++c)
+        m.caixa_inicio_temporada[c] = m.times[c].caixa - saldo_temporada(m.financas[c]) * escala_dinheiro;
+}
+
+namespace {
+
+// Clubs of the countries in play come first in the club array.
+std::int32_t clubes_em_jogo(const Mundo& m) {
+    return std::clamp<std::int32_t>(m.estado.num_clubes, 0, static_cast<std::int32_t>(m.times.size()));
+}
+
+void paga_inscricoes(Mundo& m, std::int32_t clube) {
+    const time_& t = m.times[static_cast<std::size_t>(clube)];
+    if (t.no_continental1) lanca(m, clube, &financas_::patrocinio, 5000000);
+    if (t.no_continental2) lanca(m, clube, &financas_::patrocinio, 3000000);
+    if (t.na_copa_nacional) lanca(m, clube, &financas_::patrocinio, 1000000);
+}
+
+} // namespace
+
+void dinheiro_inicial(Mundo& m) {
+    if (m.financas.size() < m.times.size()) m.financas.resize(m.times.size());
+    for (std::int32_t c = 0; c < clubes_em_jogo(m); ++c) {
+        paga_inscricoes(m, c);
+        // Already in the starting cash: the season begins before it came in.
+        soma(m.financas[static_cast<std::size_t>(c)].patrocinio,
+             patrocinio_divisao(m.times[static_cast<std::size_t>(c)].divisao));
+    }
+    marca_caixa_inicial(m);
+}
+
+void zera_financas(Mundo& m) {
+    if (m.financas.size() < m.times.size()) m.financas.resize(m.times.size());
+    for (std::size_t c = 0; c < m.times.size(); ++c) {
+        financas_& f = m.financas[c];
+        const std::int32_t emprestimo = f.emprestimo;
+        f = financas_{};
+        f.emprestimo = emprestimo;
+        f.emprestimo_inicio = emprestimo;
+        time_& t = m.times[c];
+        t.cd = std::max(t.cd, 80);
+        t.ct = std::max(t.ct, 80);
+    }
+    recalcula_folhas(m);
+    marca_caixa_inicial(m);
+}
+
+void dinheiro_da_temporada(Mundo& m) {
+    if (m.financas.size() < m.times.size()) m.financas.resize(m.times.size());
+    for (std::int32_t c = 0; c < clubes_em_jogo(m); ++c) {
+        time_& t = m.times[static_cast<std::size_t>(c)];
+        const std::int32_t valor = patrocinio_divisao(t.divisao);
+        if (!t.humano) {
+            // The computer club's cash is set anew; the season's start moves with it.
+            const std::int64_t novo = std::int64_t{12000000} * escala_dinheiro;
+            if (indice_valido(m.caixa_inicio_temporada, c))
+                m.caixa_inicio_temporada[static_cast<std::size_t>(c)] += novo - t.caixa;
+            t.caixa = novo;
+        }
+        lanca(m, c, &financas_::patrocinio, valor);
+        paga_inscricoes(m, c);
+    }
+}

@@ -46,3 +46,30 @@ void dinheiro_da_partida(Mundo& m, std::int32_t tipo, std::int32_t mandante, std
 
 // A prize of `valor` whole units: into the cash and the "Prêmios" line.
 void paga_premio(Mundo& m, std::int32_t clube, std::int32_t valor);
+
+// The season's movement of cash the ledger explains, whole units: money in (gate money, sales, prizes,
+// the season's borrowing net of repayments, sponsorship) less money out (purchases, stadium, salaries,
+// interest, rescission fines, miscellaneous). The statement's "Saldo:".
+std::int64_t saldo_temporada(const financas_& f);
+
+// Sponsorship and members of a season by the club's national division 0..4 (0: none).
+std::int32_t patrocinio_divisao(std::int32_t divisao);
+
+// The cash of every club as the season began (before its first booked movement), kept so that the
+// world's check can prove that every movement of cash has its ledger line: cash now = this + the
+// season's saldo. Set at a new game and a new season, and after loading a game.
+void marca_caixa_inicial(Mundo& m);
+
+// The start money of a new game, for every club of the countries in play: 5 000 000 for a club entered
+// in the tier-1 continental cup, 3 000 000 in the tier-2 one, 1 000 000 in the national cup, each into
+// the cash and "Patrocínio e Sócio Torcedor"; then the division's sponsorship, which the starting cash
+// already holds, is written on the same line. The season's starting cash is marked after it.
+void dinheiro_inicial(Mundo& m);
+
+// The start of a season, every club: the ledger is cleared except the loan balance (which becomes the
+// season's starting balance), `cd` and `ct` are raised to 80 when lower, the weekly bills recomputed and
+// the starting cash marked. Then, for the clubs of the countries in play, the season money: a human club
+// receives its division's sponsorship, a computer club's cash becomes 12 000 000 plus it; the cup entries
+// pay as at a new game.
+void zera_financas(Mundo& m);
+void dinheiro_da_temporada(Mundo& m);

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "club/contratos.h"
 #include "match/contexto_partida.h"
 #include "match/em_campo.h"
 #include "match/encerra_grupo.h"
@@ -15,6 +16,7 @@
 #include "season/tabelas_liga.h"
 #include "season/tipos_competicao.h"
 #include "world/arredonda.h"
+#include "world/indice.h"
 #include "world/mundo.h"
 #include "world/nomes.h"
 #include "world/paises.h"
@@ -239,6 +241,16 @@ bool humano_no_dia(const Mundo& m, std::int32_t tipo) {
     return false;
 }
 
+void reavalia_jogadores(Mundo& m) {
+    for (std::size_t p = 1; p < m.jogadores.size(); ++p) {
+        jogador_& j = m.jogadores[p];
+        if (!indice_valido(m.times, j.time)) continue;
+        j.passe =
+            std::int64_t{valor_mercado(j, m.times[static_cast<std::size_t>(j.time)], m.estado.temporada)} *
+            escala_dinheiro;
+    }
+}
+
 avanco_dia_ avanca_dia(Mundo& m) {
     avanco_dia_ r;
     std::int32_t tipo = tipo_livre;
@@ -263,6 +275,12 @@ avanco_dia_ avanca_dia(Mundo& m) {
     m.escalacoes.clear();
     m.jogos.clear();
     sorteia_arbitros(m);
+    // Halfway through the league the market takes a new look at every player, once a season.
+    if (tipo == tipo_liga && m.estado.turno_liga == 2 && m.estado.rodada_liga == 1 &&
+        !m.estado.flag_segundo_turno) {
+        reavalia_jogadores(m);
+        m.estado.flag_segundo_turno = 1;
+    }
     if (tipo == tipo_livre) {
         r.tela = proxima_tela::fim_temporada;
         return r;

@@ -269,8 +269,7 @@ bool constroi_mundo(Mundo& mundo, const config_novo_jogo_& cfg, std::string& err
     // The Copa América set-up of season 1 belongs here once national-team tournaments exist.
     if (m.arbitros.empty()) preenche_arbitros(m);
     sorteia_arbitros(m);
-    // Here, once they exist: the start money of the clubs entered in the national and continental cups
-    // with the sponsorship lines of their ledgers.
+    dinheiro_inicial(m);
     m.emails.clear();
     reconstroi_indice_emails(m);
     for (std::int32_t h = 0; h < m.estado.num_humanos && h < max_humanos; ++h)

@@ -47,6 +47,9 @@ struct Mundo {
     std::vector<titulo_tecnico_> titulos_tecnicos;
     std::vector<artilheiro_> artilheiros;
     std::vector<resultado_competicao_> resultados_competicoes;
+    // Each club's cash when the season began (x10000), so that the world's check can prove the season's
+    // ledger explains the cash. Set at a new game, a new season and a load; not saved.
+    std::vector<std::int64_t> caixa_inicio_temporada;
     // Each human club's default line-up and the tactics its coaches saved under a name (saved).
     std::vector<escalacao_padrao_> escalacoes_padrao;
     std::vector<tatica_salva_> taticas_salvas;

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "club/financas.h"
 #include "season/tipos_competicao.h"
 #include "world/mundo.h"
 
@@ -356,6 +357,16 @@ class verificador_ {
             return falha("há " + num(static_cast<std::int64_t>(m_.financas.size())) +
                          " livros de finanças para " + num(static_cast<std::int64_t>(m_.times.size())) +
                          " times");
+        // Every movement of cash has its ledger line: the cash is the season's starting cash plus the
+        // season's balance of the ledger.
+        for (std::size_t c = 0; c < m_.caixa_inicio_temporada.size() && c < m_.times.size(); ++c) {
+            const std::int64_t esperado =
+                m_.caixa_inicio_temporada[c] + saldo_temporada(m_.financas[c]) * escala_dinheiro;
+            if (m_.times[c].caixa != esperado)
+                return falha(time(static_cast<std::int64_t>(c)) + ": caixa = " + num(m_.times[c].caixa) +
+                             ", mas o caixa do início da temporada mais o saldo do livro dá " +
+                             num(esperado));
+        }
         const std::size_t nt = m_.times.size(), nc = m_.competicoes.size();
         for (std::size_t i = 0; i < m_.registro_titulos.size(); ++i) {
             const titulo_& t = m_.registro_titulos[i];

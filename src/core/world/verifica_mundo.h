@@ -26,8 +26,9 @@ struct verificacao_ {
 // - the game state: current club, human clubs and coaches, current day 1..366, the day's referees;
 // - fixtures: clubs inside the array or -1, kind 0..10, played only with both clubs and scores >= 0,
 //   league fixtures of a country in play; competition registry kinds 0..10;
-// - one ledger per club; title registers, top scorers and the match archive with their players, clubs,
-//   competitions and archived matches inside their arrays;
+// - one ledger per club, and each club's cash equal to its cash at the season's start plus the season's
+//   balance of its ledger (once the starting cash is marked); title registers, top scorers and the match
+//   archive with their players, clubs, competitions and archived matches inside their arrays;
 // - the inbox: each message's club inside the array or -1, sender, subject and body within the
 //   catalogue, its player 0 or inside the array (a club for a classic win), flags 0..1, the answer 0..2;
 //   the club index lists every message of its club, in the order they were sent, and nothing else;

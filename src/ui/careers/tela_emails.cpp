@@ -160,13 +160,14 @@ void tela_emails::responde(bool multar) {
         return;
     const std::int32_t multa = responde_multa(m_, aberto_, multar);
     caixa_multa_->hide();
-    if (!multar)
-        resposta_->setText(QStringLiteral("O jogador não foi multado."));
-    else if (multa > 0)
+    // A player who has left the club (or earns nothing) cannot be fined by it.
+    if (multa > 0)
         resposta_->setText(QStringLiteral("O jogador foi multado em $") + texto_qt(dinheiro_extenso(multa)) +
                            QStringLiteral("."));
+    else if (multar)
+        resposta_->setText(QStringLiteral("O jogador não foi multado: ele não é mais do clube."));
     else
-        resposta_->setText(QStringLiteral("O jogador foi multado."));
+        resposta_->setText(QStringLiteral("O jogador não foi multado."));
     resposta_->show();
     modelo_->linha_mudou(modelo_->linha_do_email(aberto_));
 }
