@@ -111,6 +111,32 @@ TEST_F(SimulacaoPequena, UmaTemporadaInteiraConfereODiaADia) {
     EXPECT_EQ(c.dias, 3);
 }
 
+// The market takes a new look at the players once a season: when the league's second turn begins.
+TEST_F(SimulacaoPequena, OsValoresDeMercadoMudamUmaVezNoSegundoTurno) {
+    const lista_clubes_ lista = varre_clubes(pasta_->caminho());
+    Mundo m;
+    std::string erro;
+    ASSERT_TRUE(novo_jogo_simulado(config(1), lista, 9, m, erro)) << erro;
+    const auto passes = [](const Mundo& w) {
+        std::vector<std::int64_t> r;
+        for (const jogador_& j : w.jogadores)
+            r.push_back(j.passe);
+        return r;
+    };
+    std::vector<std::int64_t> antes = passes(m);
+    std::vector<std::int32_t> rodadas_com_mudanca;
+    andamento_simulacao_ a;
+    joga_dias(m, a, -1, [&](const Mundo& w, const andamento_simulacao_&) {
+        if (passes(w) != antes) rodadas_com_mudanca.push_back(w.estado.turno_liga * 100 + w.estado.rodada_liga);
+        antes = passes(w);
+        return true;
+    });
+    ASSERT_TRUE(a.fim_temporada);
+    // Seen after the day is played: the first round of the second turn has just moved to the second.
+    EXPECT_EQ(rodadas_com_mudanca, (std::vector<std::int32_t>{202}));
+    EXPECT_EQ(m.estado.flag_segundo_turno, 1);
+}
+
 TEST_F(SimulacaoPequena, OResumoMudaComQualquerRegistro) {
     const lista_clubes_ lista = varre_clubes(pasta_->caminho());
     Mundo m;
