@@ -127,7 +127,8 @@ TEST_F(SimulacaoPequena, OsValoresDeMercadoMudamUmaVezNoSegundoTurno) {
     std::vector<std::int32_t> rodadas_com_mudanca;
     andamento_simulacao_ a;
     joga_dias(m, a, -1, [&](const Mundo& w, const andamento_simulacao_&) {
-        if (passes(w) != antes) rodadas_com_mudanca.push_back(w.estado.turno_liga * 100 + w.estado.rodada_liga);
+        if (passes(w) != antes)
+            rodadas_com_mudanca.push_back(w.estado.turno_liga * 100 + w.estado.rodada_liga);
         antes = passes(w);
         return true;
     });
