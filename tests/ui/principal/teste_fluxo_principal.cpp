@@ -1,6 +1,7 @@
 // The coaches' days: the main screen for each human coach whose club plays, in the order of the
 // choice; "Escalar Time" and a confirmed line-up hand over to the next coach, the last one to the match
 // day; the results' "Continuar >>" brings the main screen back; a whole season with two coaches.
+#include "careers/tela_emails.h"
 #include "escalacao/tela_escalacao.h"
 #include "match/em_campo.h"
 #include "mundo_principal.h"
@@ -22,6 +23,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableView>
 #include <set>
 
 using namespace principal_teste;
@@ -361,6 +363,22 @@ TEST_F(fluxo, tres_dias_de_um_jogador_e_a_saida_pelo_menu) {
     int substituicoes = 0, relatorios = 0, tabelas = 0;
     for (int dia = 0; dia < 3; ++dia) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.tela() != nullptr; }, 10000)) << dia;
+        if (dia == 0) {
+            // The board's welcome waits in the inbox; reading it clears the news line.
+            EXPECT_EQ(f.tela()->rotulo_noticias()->texto(),
+                      QStringLiteral("<shad>1 notícia não lida</shad>"));
+            f.tela()->define_ao_abrir_emails([](tela_emails& t) {
+                QTimer::singleShot(0, &t, [&t] {
+                    EXPECT_EQ(t.lista()->model()->rowCount(), 1);
+                    t.lista()->selectRow(0);
+                    EXPECT_TRUE(t.corpo()->text().startsWith(QStringLiteral("Bem vind@ ao nosso clube.")));
+                    t.botao_fechar()->click();
+                });
+            });
+            f.tela()->abre_emails();
+            EXPECT_EQ(f.tela()->rotulo_noticias()->texto(),
+                      QStringLiteral("<shad>Sem novas notícias</shad>"));
+        }
         f.tela()->define_ao_abrir_classificacao([&](tela_classificacao& t) {
             ++tabelas;
             confere_tabela(t);
