@@ -82,6 +82,11 @@ void recalcula_folhas(Mundo& m) {
     }
 }
 
+void move_folha(Mundo& m, std::int32_t de, std::int32_t para, std::int64_t salario) {
+    if (financas_* f = financas_do_clube(m, de)) soma(f->salario_semanal, -salario);
+    if (financas_* f = financas_do_clube(m, para)) soma(f->salario_semanal, salario);
+}
+
 void cobra_semana(Mundo& m, std::int32_t clube, bool com_juros) {
     financas_* f = financas_do_clube(m, clube);
     if (!f) return;

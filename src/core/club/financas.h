@@ -27,6 +27,10 @@ std::int32_t folha_salarial(const Mundo& m, std::int32_t clube);
 void recalcula_folha(Mundo& m, std::int32_t clube);
 void recalcula_folhas(Mundo& m);
 
+// A player's weekly salary (whole units, as the bills count it) leaves club `de`'s bill for club
+// `para`'s; either may be an index outside the club array (nothing done on that side).
+void move_folha(Mundo& m, std::int32_t de, std::int32_t para, std::int64_t salario);
+
 // Weekly charge of one club: cash and "Salários" take the weekly salary bill; with `com_juros` and a
 // positive loan balance, the interest is taken from the cash and added to "Juros empréstimo".
 void cobra_semana(Mundo& m, std::int32_t clube, bool com_juros);

@@ -15,6 +15,7 @@
 #include "season/competicoes.h"
 #include "season/tabelas_liga.h"
 #include "season/tipos_competicao.h"
+#include "transfers/transferencia.h"
 #include "world/arredonda.h"
 #include "world/indice.h"
 #include "world/mundo.h"
@@ -264,6 +265,8 @@ avanco_dia_ avanca_dia(Mundo& m) {
                 j.energia = 100;
     }
     if (tipo < 0) tipo = tipo_livre;
+    // Every day, whoever is at the screen: the loans that have come to their end.
+    vence_emprestimos(m);
     r.humano_no_dia = tipo >= 0 && humano_no_dia(m, tipo);
     r.tipo = tipo;
     m.estado.tipo_dia = tipo;

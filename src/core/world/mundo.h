@@ -13,6 +13,7 @@
 #include "match/taticas.h"
 #include "season/partidas.h"
 #include "season/registros_temporada.h"
+#include "transfers/registros_transferencias.h"
 #include "world/aleatorio.h"
 #include "world/estado_jogo.h"
 #include "world/tipos.h"
@@ -53,6 +54,9 @@ struct Mundo {
     // Each human club's default line-up and the tactics its coaches saved under a name (saved).
     std::vector<escalacao_padrao_> escalacoes_padrao;
     std::vector<tatica_salva_> taticas_salvas;
+    // Every move of a player between clubs, in order, and every loan ever made (saved).
+    std::vector<transferencia_> transferencias;
+    std::vector<emprestimo_> emprestimos;
     // Every inbox message of the game, in the order they were sent; never removed (saved).
     std::vector<email_> emails;
     // The messages of each club, by club index, in the order they were sent: built with the list, so the

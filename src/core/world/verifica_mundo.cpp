@@ -49,7 +49,7 @@ class verificador_ {
 
     verificacao_ executa() {
         if (jogadores() && times() && tecnicos() && paises() && selecoes() && estado() && partidas() &&
-            registros() && emails() && arquivo() && dia())
+            registros() && mercado() && emails() && arquivo() && dia())
             return {};
         return {false, mensagem_};
     }
@@ -349,6 +349,37 @@ class verificador_ {
                 return falha("o índice de emails do " + time(static_cast<std::int64_t>(c)) + " tem " +
                              num(static_cast<std::int64_t>(m_.emails_por_clube[c].size())) +
                              " mensagens, mas a lista tem " + num(static_cast<std::int64_t>(vistos[c])));
+        return true;
+    }
+
+    // The market: each move between clubs of the array; each active loan's player on loan (state 2) away
+    // from his owner, and every player on loan held by exactly one active loan.
+    bool mercado() {
+        const std::size_t nt = m_.times.size();
+        for (std::size_t i = 0; i < m_.transferencias.size(); ++i) {
+            const transferencia_& t = m_.transferencias[i];
+            const auto r = [&] { return std::string("transferência " + num(static_cast<std::int64_t>(i))); };
+            if (!indice(r, "jogador", t.jogador, m_.jogadores.size(), false) || !indice(r, "de", t.de, nt, false) ||
+                !indice(r, "para", t.para, nt, false))
+                return false;
+        }
+        std::vector<std::uint8_t> emprestado(m_.jogadores.size(), 0);
+        for (std::size_t i = 0; i < m_.emprestimos.size(); ++i) {
+            const emprestimo_& e = m_.emprestimos[i];
+            const auto r = [&] { return std::string("empréstimo " + num(static_cast<std::int64_t>(i))); };
+            if (e.jogador == -1) continue;
+            if (!indice(r, "jogador", e.jogador, m_.jogadores.size(), false) || !indice(r, "dono", e.dono, nt, false))
+                return false;
+            const jogador_& j = m_.jogadores[static_cast<std::size_t>(e.jogador)];
+            if (j.emprestimo != 2 || j.time == e.dono || j.time < 0)
+                return falha(r() + ": o " + jogador(e.jogador) + " está no " + time(j.time) +
+                             " com emprestimo = " + num(j.emprestimo) + ", mas o dono é o " + time(e.dono));
+            if (emprestado[static_cast<std::size_t>(e.jogador)]++)
+                return falha(r() + ": o " + jogador(e.jogador) + " tem dois empréstimos ativos");
+        }
+        for (std::size_t p = 1; p < m_.jogadores.size(); ++p)
+            if (m_.jogadores[p].emprestimo == 2 && !emprestado[p])
+                return falha(jogador(static_cast<std::int64_t>(p)) + ": emprestimo = 2 sem empréstimo ativo");
         return true;
     }
 
