@@ -2,6 +2,8 @@
 
 #include "club/painel_clube.h"
 #include "club/regras_elenco.h"
+#include "club/tela_emprestimo.h"
+#include "club/tela_extrato.h"
 #include "database/imagens_clube.h"
 #include "match/tema_partida.h"
 #include "opcoes/dialogo_cores_time.h"
@@ -170,8 +172,11 @@ QWidget* tela_principal::monta_barra() {
     b = botao(QStringLiteral("financas"), QStringLiteral("Finanças"), "botao_financas");
     menu = new QMenu(b);
     menu->setObjectName(QStringLiteral("menu_financas"));
-    nova_acao(menu, QStringLiteral("Finanças do Time"), "acao_financas")->setShortcut(Qt::CTRL | Qt::Key_F);
-    nova_acao(menu, QStringLiteral("Empréstimo bancário"), "acao_emprestimo_bancario");
+    QAction* financas = nova_acao(menu, QStringLiteral("Finanças do Time"), "acao_financas", true);
+    financas->setShortcut(Qt::CTRL | Qt::Key_F);
+    connect(financas, &QAction::triggered, this, &tela_principal::abre_extrato);
+    connect(nova_acao(menu, QStringLiteral("Empréstimo bancário"), "acao_emprestimo_bancario", true),
+            &QAction::triggered, this, &tela_principal::abre_emprestimo);
     com_menu(b, menu);
 
     b = botao(QStringLiteral("classificacao"), QStringLiteral("Tabela de classificação - F5"),
@@ -299,6 +304,8 @@ QWidget* tela_principal::monta_painel_clube() {
     data_ = rotulo("data", painel_clube_);
     caixa_ = rotulo("caixa", painel_clube_);
     caixa_->setToolTip(QStringLiteral("Dinheiro em caixa"));
+    caixa_->setCursor(Qt::PointingHandCursor);
+    connect(caixa_, &rotulo_html::clicado, this, &tela_principal::abre_extrato);
     l->addWidget(divisao_);
     l->addWidget(data_);
     l->addWidget(caixa_);
@@ -633,6 +640,20 @@ void tela_principal::abre_numero() {
     dialogo_numero d(sessao_.mundo, clube_, selecionado_, this);
     if (ao_abrir_numero_) QTimer::singleShot(0, &d, [this, &d] { ao_abrir_numero_(d); });
     if (d.exec() == QDialog::Accepted) atualiza_grade();
+}
+
+void tela_principal::abre_extrato() {
+    tela_extrato t(sessao_.mundo, clube_, sessao_.recursos, this);
+    if (ao_abrir_extrato_) QTimer::singleShot(0, &t, [this, &t] { ao_abrir_extrato_(t); });
+    t.exec();
+}
+
+void tela_principal::abre_emprestimo() {
+    tela_emprestimo t(sessao_.mundo, clube_, sessao_.recursos, this);
+    connect(&t, &tela_emprestimo::caixa_mudou, this, &tela_principal::atualiza_painel_clube);
+    if (ao_abrir_emprestimo_) QTimer::singleShot(0, &t, [this, &t] { ao_abrir_emprestimo_(t); });
+    t.exec();
+    atualiza_painel_clube();
 }
 
 void tela_principal::mostra_sobre() {

@@ -292,11 +292,11 @@ TEST_F(tela, barra_teclas_e_comandos_que_ainda_virao) {
                             "Procurar jogador - F7",
                             "Informações do técnicos",
                             "Campeões e estatísticas"};
-    // Only the options menu and the league tables have their screens already.
+    // Only the options menu, the finances and the league tables have their screens already.
     for (int i = 0; i < 10; ++i) {
         ASSERT_NE(t.botao_barra(i), nullptr);
         EXPECT_EQ(t.botao_barra(i)->toolTip(), dicas[i]);
-        EXPECT_EQ(t.botao_barra(i)->isEnabled(), i == 0 || i == 3) << i;
+        EXPECT_EQ(t.botao_barra(i)->isEnabled(), i == 0 || i == 2 || i == 3) << i;
     }
     EXPECT_EQ(t.botao_barra(10), nullptr);
 
@@ -315,8 +315,8 @@ TEST_F(tela, barra_teclas_e_comandos_que_ainda_virao) {
         {"acao_tabela_jogos", QKeySequence(Qt::CTRL | Qt::Key_T), false},
         {"acao_tabela_sulamericana", {}, false},
         {"acao_amistosos", QKeySequence(Qt::Key_F9), false},
-        {"acao_financas", QKeySequence(Qt::CTRL | Qt::Key_F), false},
-        {"acao_emprestimo_bancario", {}, false},
+        {"acao_financas", QKeySequence(Qt::CTRL | Qt::Key_F), true},
+        {"acao_emprestimo_bancario", {}, true},
         {"acao_classificacao", QKeySequence(Qt::Key_F5), true},
         {"acao_juniores", QKeySequence(Qt::Key_F6), false},
         {"acao_estadio", {}, false},
