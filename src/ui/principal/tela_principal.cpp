@@ -4,6 +4,8 @@
 #include "careers/tela_emails.h"
 #include "club/painel_clube.h"
 #include "club/regras_elenco.h"
+#include "club/tela_emprestimo.h"
+#include "club/tela_extrato.h"
 #include "database/imagens_clube.h"
 #include "match/tema_partida.h"
 #include "opcoes/dialogo_cores_time.h"
@@ -17,6 +19,7 @@
 #include "setup/sessao.h"
 #include "widgets/cor_texto.h"
 #include "widgets/rotulo_html.h"
+#include "world/arredonda.h"
 #include "world/data.h"
 #include "world/formatacao.h"
 #include "world/indice.h"
@@ -172,8 +175,11 @@ QWidget* tela_principal::monta_barra() {
     b = botao(QStringLiteral("financas"), QStringLiteral("Finanças"), "botao_financas");
     menu = new QMenu(b);
     menu->setObjectName(QStringLiteral("menu_financas"));
-    nova_acao(menu, QStringLiteral("Finanças do Time"), "acao_financas")->setShortcut(Qt::CTRL | Qt::Key_F);
-    nova_acao(menu, QStringLiteral("Empréstimo bancário"), "acao_emprestimo_bancario");
+    QAction* financas = nova_acao(menu, QStringLiteral("Finanças do Time"), "acao_financas", true);
+    financas->setShortcut(Qt::CTRL | Qt::Key_F);
+    connect(financas, &QAction::triggered, this, &tela_principal::abre_extrato);
+    connect(nova_acao(menu, QStringLiteral("Empréstimo bancário"), "acao_emprestimo_bancario", true),
+            &QAction::triggered, this, &tela_principal::abre_emprestimo);
     com_menu(b, menu);
 
     b = botao(QStringLiteral("classificacao"), QStringLiteral("Tabela de classificação - F5"),
@@ -306,6 +312,8 @@ QWidget* tela_principal::monta_painel_clube() {
     data_ = rotulo("data", painel_clube_);
     caixa_ = rotulo("caixa", painel_clube_);
     caixa_->setToolTip(QStringLiteral("Dinheiro em caixa"));
+    caixa_->setCursor(Qt::PointingHandCursor);
+    connect(caixa_, &rotulo_html::clicado, this, &tela_principal::abre_extrato);
     l->addWidget(divisao_);
     l->addWidget(data_);
     l->addWidget(caixa_);
@@ -346,7 +354,7 @@ void tela_principal::atualiza_painel_clube() {
     data_->define_texto(
         shad(html(nome_dia_semana(dia_semana(hoje))) + QStringLiteral(", ") + html(data_curta(hoje))));
     const auto caixa =
-        static_cast<std::int32_t>(std::clamp<std::int64_t>(t.caixa / escala_dinheiro, INT32_MIN, INT32_MAX));
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(rnd_fracao(t.caixa, escala_dinheiro), INT32_MIN, INT32_MAX));
     caixa_->define_texto(shad(QStringLiteral("$") + html(dinheiro_extenso(caixa))));
     noticias_->define_texto(texto_qt(texto_noticias(conta_nao_lidos(m, clube_))));
     const std::int32_t arbitro = arbitro_do_jogo(m, clube_);
@@ -650,6 +658,20 @@ void tela_principal::abre_numero() {
 void tela_principal::abre_emails() {
     tela_emails t(sessao_.mundo, sessao_.recursos, this);
     if (ao_abrir_emails_) QTimer::singleShot(0, &t, [this, &t] { ao_abrir_emails_(t); });
+    t.exec();
+    atualiza_painel_clube();
+}
+
+void tela_principal::abre_extrato() {
+    tela_extrato t(sessao_.mundo, clube_, sessao_.recursos, this);
+    if (ao_abrir_extrato_) QTimer::singleShot(0, &t, [this, &t] { ao_abrir_extrato_(t); });
+    t.exec();
+}
+
+void tela_principal::abre_emprestimo() {
+    tela_emprestimo t(sessao_.mundo, clube_, sessao_.recursos, this);
+    connect(&t, &tela_emprestimo::caixa_mudou, this, &tela_principal::atualiza_painel_clube);
+    if (ao_abrir_emprestimo_) QTimer::singleShot(0, &t, [this, &t] { ao_abrir_emprestimo_(t); });
     t.exec();
     atualiza_painel_clube();
 }

@@ -26,6 +26,8 @@ class tela_opcoes;
 class tela_emails;
 class dialogo_cores_time;
 class dialogo_numero;
+class tela_extrato;
+class tela_emprestimo;
 
 class tela_principal : public tela_fundo {
     Q_OBJECT
@@ -76,6 +78,9 @@ class tela_principal : public tela_fundo {
     // "Escolher número" for the selected player.
     void abre_numero();
     void retira_da_lista();
+    // "Finanças do Time" (also Ctrl+F and a click on the cash) and "Empréstimo bancário".
+    void abre_extrato();
+    void abre_emprestimo();
     // Tests drive the screens opened from here.
     void define_ao_abrir_opcoes(std::function<void(tela_opcoes&)> f) { ao_abrir_opcoes_ = std::move(f); }
     void define_ao_abrir_classificacao(std::function<void(tela_classificacao&)> f) {
@@ -84,6 +89,10 @@ class tela_principal : public tela_fundo {
     void define_ao_abrir_cores(std::function<void(dialogo_cores_time&)> f) { ao_abrir_cores_ = std::move(f); }
     void define_ao_abrir_numero(std::function<void(dialogo_numero&)> f) { ao_abrir_numero_ = std::move(f); }
     void define_ao_abrir_emails(std::function<void(tela_emails&)> f) { ao_abrir_emails_ = std::move(f); }
+    void define_ao_abrir_extrato(std::function<void(tela_extrato&)> f) { ao_abrir_extrato_ = std::move(f); }
+    void define_ao_abrir_emprestimo(std::function<void(tela_emprestimo&)> f) {
+        ao_abrir_emprestimo_ = std::move(f);
+    }
 
     // The events a moment after the screen is shown (the death check); runs once.
     void eventos_depois_de_mostrar();
@@ -158,4 +167,6 @@ class tela_principal : public tela_fundo {
     std::function<void(dialogo_cores_time&)> ao_abrir_cores_;
     std::function<void(dialogo_numero&)> ao_abrir_numero_;
     std::function<void(tela_emails&)> ao_abrir_emails_;
+    std::function<void(tela_extrato&)> ao_abrir_extrato_;
+    std::function<void(tela_emprestimo&)> ao_abrir_emprestimo_;
 };

@@ -293,11 +293,11 @@ TEST_F(tela, barra_teclas_e_comandos_que_ainda_virao) {
                             "Informações do técnicos",
                             "Campeões e estatísticas",
                             "Caixa de emails"};
-    // Only the options menu, the league tables and the inbox have their screens already.
+    // Only the options menu, the finances, the league tables and the inbox have their screens already.
     for (int i = 0; i < 11; ++i) {
         ASSERT_NE(t.botao_barra(i), nullptr);
         EXPECT_EQ(t.botao_barra(i)->toolTip(), dicas[i]);
-        EXPECT_EQ(t.botao_barra(i)->isEnabled(), i == 0 || i == 3 || i == 10) << i;
+        EXPECT_EQ(t.botao_barra(i)->isEnabled(), i == 0 || i == 2 || i == 3 || i == 10) << i;
     }
     EXPECT_EQ(t.botao_barra(11), nullptr);
 
@@ -316,8 +316,8 @@ TEST_F(tela, barra_teclas_e_comandos_que_ainda_virao) {
         {"acao_tabela_jogos", QKeySequence(Qt::CTRL | Qt::Key_T), false},
         {"acao_tabela_sulamericana", {}, false},
         {"acao_amistosos", QKeySequence(Qt::Key_F9), false},
-        {"acao_financas", QKeySequence(Qt::CTRL | Qt::Key_F), false},
-        {"acao_emprestimo_bancario", {}, false},
+        {"acao_financas", QKeySequence(Qt::CTRL | Qt::Key_F), true},
+        {"acao_emprestimo_bancario", {}, true},
         {"acao_classificacao", QKeySequence(Qt::Key_F5), true},
         {"acao_juniores", QKeySequence(Qt::Key_F6), false},
         {"acao_estadio", {}, false},
