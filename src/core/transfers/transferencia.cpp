@@ -3,6 +3,7 @@
 #include "careers/emails.h"
 #include "club/elenco_time.h"
 #include "club/financas.h"
+#include "club/regras_elenco.h"
 #include "match/em_campo.h"
 #include "season/temporada_nova.h"
 #include "world/arredonda.h"
@@ -84,12 +85,6 @@ std::int32_t percentual_multa_rescisao(std::int32_t dias) {
     return 30;
 }
 
-std::int32_t dias_de_contrato(const Mundo& m, std::int32_t jogador) {
-    if (!jogador_existe(m, jogador)) return 0;
-    const double d = m.jogadores[static_cast<std::size_t>(jogador)].contrato_ate - data_do_dia(m);
-    return static_cast<std::int32_t>(arredonda(d));
-}
-
 bool transfere(Mundo& m, std::int32_t jogador, std::int32_t comprador, std::int32_t preco,
                bool oferta_do_computador) {
     if (!com_clube(m, jogador) || !indice_valido(m.times, comprador)) return false;
@@ -97,7 +92,7 @@ bool transfere(Mundo& m, std::int32_t jogador, std::int32_t comprador, std::int3
     const std::int32_t vendedor = j.time;
     if (vendedor == comprador) return false;
     std::int64_t multa = 0;
-    const std::int32_t dias = dias_de_contrato(m, jogador);
+    const auto dias = static_cast<std::int32_t>(arredonda(dias_de_contrato(m, jogador)));
     if (clube_humano(m, vendedor) && j.contrato_ate > data_do_dia(m) && !oferta_do_computador)
         multa = rnd_fracao(std::int64_t{preco} * percentual_multa_rescisao(std::max(dias, 0)), 100);
     muda_de_clube(m, jogador, comprador, preco);

@@ -15,9 +15,6 @@ inline constexpr std::int32_t dias_volta_emprestimo = 120; // contract of a play
 // 0 for a contract already ended.
 std::int32_t percentual_multa_rescisao(std::int32_t dias);
 
-// Days of contract left for a player, rounded; negative once it has ended.
-std::int32_t dias_de_contrato(const Mundo& m, std::int32_t jogador);
-
 // Moves player `jogador` to club `comprador` for `preco` whole units. The selling club receives the
 // price less the rescission fine when it is a human club and the contract is still running (no fine when
 // `oferta_do_computador`: the human accepted a computer club's offer); both ledgers book the move and the
