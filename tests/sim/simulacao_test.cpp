@@ -167,7 +167,8 @@ TEST_F(SimulacaoPequena, OResumoMudaComQualquerRegistro) {
 //   - the inbox: the coaches' turns run the squad's morale events, the messages draw their bodies, and
 //     matches without playing are counted.
 //   - the start sponsorship written in the ledgers, the season's interest summed.
-constexpr const char* resumo_regressao = "7e2315b601904fdf";
+//   - the lists of transfers and loans in the digest (empty here).
+constexpr const char* resumo_regressao = "10e1032a9401e104";
 
 TEST(RegressaoBasePadrao, DozeDiasDeBrasilEArgentinaComSemente7DaoOResumoGuardado) {
     EXIGE_BASE();

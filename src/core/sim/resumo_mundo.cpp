@@ -54,6 +54,8 @@ std::uint64_t resumo_mundo(const Mundo& m) {
     h.lista('A', m.artilheiros);
     h.lista('R', m.resultados_competicoes);
     h.lista('E', m.emails);
+    h.lista('X', m.transferencias);
+    h.lista('Y', m.emprestimos);
     const arquivos_partidas_& a = m.arquivo;
     h.lista('1', a.partidas_arquivadas);
     h.lista('2', a.eventos_arquivados);

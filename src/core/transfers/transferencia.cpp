@@ -17,7 +17,8 @@
 namespace {
 
 bool com_clube(const Mundo& m, std::int32_t jogador) {
-    return jogador_existe(m, jogador) && indice_valido(m.times, m.jogadores[static_cast<std::size_t>(jogador)].time);
+    return jogador_existe(m, jogador) &&
+           indice_valido(m.times, m.jogadores[static_cast<std::size_t>(jogador)].time);
 }
 
 // The player leaves everything of his old club that named him: the day's line-up, the default line-up,
@@ -181,7 +182,8 @@ std::int32_t emprestados_no_clube(const Mundo& m, std::int32_t clube) {
 
 bool cancela_emprestimo(Mundo& m, std::int32_t jogador) {
     const std::int32_t i = emprestimo_do_jogador(m, jogador);
-    if (i < 0 || !com_clube(m, jogador) || !indice_valido(m.times, m.emprestimos[static_cast<std::size_t>(i)].dono))
+    if (i < 0 || !com_clube(m, jogador) ||
+        !indice_valido(m.times, m.emprestimos[static_cast<std::size_t>(i)].dono))
         return false;
     devolve(m, m.emprestimos[static_cast<std::size_t>(i)], dias_emprestimo);
     return true;
@@ -189,7 +191,8 @@ bool cancela_emprestimo(Mundo& m, std::int32_t jogador) {
 
 std::int32_t preco_compra_emprestado(const Mundo& m, std::int32_t jogador) {
     if (emprestimo_do_jogador(m, jogador) < 0) return 0;
-    return static_cast<std::int32_t>(rnd_fracao(m.jogadores[static_cast<std::size_t>(jogador)].passe, escala_dinheiro));
+    return static_cast<std::int32_t>(
+        rnd_fracao(m.jogadores[static_cast<std::size_t>(jogador)].passe, escala_dinheiro));
 }
 
 bool compra_emprestado(Mundo& m, std::int32_t jogador) {

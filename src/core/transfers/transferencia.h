@@ -7,7 +7,7 @@
 struct Mundo;
 
 // Limits of the market.
-inline constexpr std::int32_t dias_emprestimo = 180;     // length of every new loan
+inline constexpr std::int32_t dias_emprestimo = 180;       // length of every new loan
 inline constexpr std::int32_t dias_volta_emprestimo = 120; // contract of a player back from a loan
 
 // Percentage of the price a human club pays as rescission fine for a player with `dias` days of
@@ -35,8 +35,8 @@ bool move_emprestimo(Mundo& m, std::int32_t jogador, std::int32_t clube, double 
 bool empresta(Mundo& m, std::int32_t jogador, std::int32_t clube);
 
 // The loans whose end has come, every day: the player goes back to his owner with dias_volta_emprestimo
-// days of contract when the owner has room (fewer than max_profissionais professionals); otherwise the owner is
-// told and the loan is tried again the next day. Returns how many ended.
+// days of contract when the owner has room (fewer than max_profissionais professionals); otherwise the owner
+// is told and the loan is tried again the next day. Returns how many ended.
 std::int32_t vence_emprestimos(Mundo& m);
 
 // "Cancelar Empréstimo": the player goes back at once with dias_emprestimo days of contract.

@@ -359,8 +359,8 @@ class verificador_ {
         for (std::size_t i = 0; i < m_.transferencias.size(); ++i) {
             const transferencia_& t = m_.transferencias[i];
             const auto r = [&] { return std::string("transferência " + num(static_cast<std::int64_t>(i))); };
-            if (!indice(r, "jogador", t.jogador, m_.jogadores.size(), false) || !indice(r, "de", t.de, nt, false) ||
-                !indice(r, "para", t.para, nt, false))
+            if (!indice(r, "jogador", t.jogador, m_.jogadores.size(), false) ||
+                !indice(r, "de", t.de, nt, false) || !indice(r, "para", t.para, nt, false))
                 return false;
         }
         std::vector<std::uint8_t> emprestado(m_.jogadores.size(), 0);
@@ -368,7 +368,8 @@ class verificador_ {
             const emprestimo_& e = m_.emprestimos[i];
             const auto r = [&] { return std::string("empréstimo " + num(static_cast<std::int64_t>(i))); };
             if (e.jogador == -1) continue;
-            if (!indice(r, "jogador", e.jogador, m_.jogadores.size(), false) || !indice(r, "dono", e.dono, nt, false))
+            if (!indice(r, "jogador", e.jogador, m_.jogadores.size(), false) ||
+                !indice(r, "dono", e.dono, nt, false))
                 return false;
             const jogador_& j = m_.jogadores[static_cast<std::size_t>(e.jogador)];
             if (j.emprestimo != 2 || j.time == e.dono || j.time < 0)

@@ -353,8 +353,8 @@ void tela_principal::atualiza_painel_clube() {
     const double hoje = data_do_dia(m);
     data_->define_texto(
         shad(html(nome_dia_semana(dia_semana(hoje))) + QStringLiteral(", ") + html(data_curta(hoje))));
-    const auto caixa =
-        static_cast<std::int32_t>(std::clamp<std::int64_t>(rnd_fracao(t.caixa, escala_dinheiro), INT32_MIN, INT32_MAX));
+    const auto caixa = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(rnd_fracao(t.caixa, escala_dinheiro), INT32_MIN, INT32_MAX));
     caixa_->define_texto(shad(QStringLiteral("$") + html(dinheiro_extenso(caixa))));
     noticias_->define_texto(texto_qt(texto_noticias(conta_nao_lidos(m, clube_))));
     const std::int32_t arbitro = arbitro_do_jogo(m, clube_);
