@@ -25,6 +25,7 @@ class tela_classificacao;
 class tela_opcoes;
 class dialogo_cores_time;
 class dialogo_numero;
+class dialogo_contrato;
 
 class tela_principal : public tela_fundo {
     Q_OBJECT
@@ -71,6 +72,8 @@ class tela_principal : public tela_fundo {
     void abre_cores();
     // "Escolher número" for the selected player.
     void abre_numero();
+    // The contract renewal of the selected player ("contrato", "Propor contrato").
+    void abre_contrato();
     void retira_da_lista();
     // Tests drive the screens opened from here.
     void define_ao_abrir_opcoes(std::function<void(tela_opcoes&)> f) { ao_abrir_opcoes_ = std::move(f); }
@@ -79,6 +82,9 @@ class tela_principal : public tela_fundo {
     }
     void define_ao_abrir_cores(std::function<void(dialogo_cores_time&)> f) { ao_abrir_cores_ = std::move(f); }
     void define_ao_abrir_numero(std::function<void(dialogo_numero&)> f) { ao_abrir_numero_ = std::move(f); }
+    void define_ao_abrir_contrato(std::function<void(dialogo_contrato&)> f) {
+        ao_abrir_contrato_ = std::move(f);
+    }
 
     // The events a moment after the screen is shown (the death check); runs once.
     void eventos_depois_de_mostrar();
@@ -118,6 +124,9 @@ class tela_principal : public tela_fundo {
     std::int32_t selecionado_ = -1;
     bool eventos_feitos_ = false;
     bool pode_fechar_ = false;
+    // The player whose contract was just renewed: "vender" and "contrato" stay disabled until another
+    // player is selected.
+    std::int32_t contrato_renovado_ = -1;
 
     std::vector<QToolButton*> barra_;
     QWidget* painel_clube_ = nullptr;
@@ -151,4 +160,5 @@ class tela_principal : public tela_fundo {
     std::function<void(tela_classificacao&)> ao_abrir_classificacao_;
     std::function<void(dialogo_cores_time&)> ao_abrir_cores_;
     std::function<void(dialogo_numero&)> ao_abrir_numero_;
+    std::function<void(dialogo_contrato&)> ao_abrir_contrato_;
 };
