@@ -139,7 +139,8 @@ TEST_F(SimulacaoPequena, OResumoMudaComQualquerRegistro) {
 //   - the crowd's percentages, the interest and the shown possession rounded exactly (halves to even).
 //   - the inbox: the coaches' turns run the squad's morale events, the messages draw their bodies, and
 //     matches without playing are counted.
-constexpr const char* resumo_regressao = "fd12933c08e54dc1";
+//   - the contract notices of the human clubs on entering the main screen (no draws).
+constexpr const char* resumo_regressao = "0d52484730933f1a";
 
 TEST(RegressaoBasePadrao, DozeDiasDeBrasilEArgentinaComSemente7DaoOResumoGuardado) {
     EXIGE_BASE();

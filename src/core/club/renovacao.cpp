@@ -1,6 +1,7 @@
 #include "club/renovacao.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "careers/emails.h"
 #include "club/contratos.h"

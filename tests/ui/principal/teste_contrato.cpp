@@ -124,6 +124,7 @@ TEST_F(contrato, renovacao_pelo_dialogo) {
     EXPECT_EQ(t.jogador_selecionado(), p);
     EXPECT_FALSE(t.botao_contrato()->isEnabled());
     EXPECT_FALSE(t.botao_vender()->isEnabled());
+    salva_foto(t, QStringLiteral("principal_contrato_renovado"));
     t.seleciona(outro);
     EXPECT_TRUE(t.botao_contrato()->isEnabled());
     t.seleciona(p);
