@@ -2,6 +2,7 @@
 
 #include "novo_jogo/tema_novo_jogo.h"
 #include "season/temporada_nova.h"
+#include "world/arredonda.h"
 #include "world/data.h"
 #include "world/formatacao.h"
 #include "world/indice.h"
@@ -90,7 +91,7 @@ dialogo_contrato::dialogo_contrato(Mundo& m, std::int32_t jogador, QWidget* pai)
 
     const bool valido = indice_valido(m_.jogadores, indice_);
     const jogador_* j = valido ? &m_.jogadores[static_cast<std::size_t>(indice_)] : nullptr;
-    const std::int64_t atual = j ? j->salario / escala_dinheiro : 0;
+    const std::int64_t atual = j ? rnd_fracao(j->salario, escala_dinheiro) : 0;
 
     nome_ = rotulo(j ? texto_qt(j->nome.utf8()) : QString(), "nome_jogador", this);
     nome_->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13pt;"));
