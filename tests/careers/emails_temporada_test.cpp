@@ -103,6 +103,7 @@ TEST(EmailsTemporada, CadaMensagemDosTecnicosTemSuaRazao) {
         }
         std::int32_t goleadas_ditas = 0, classicos_ditos = 0;
         std::multiset<std::int32_t> vencidos_ditos;
+        std::set<std::pair<std::int32_t, std::int32_t>> avisos_contrato; // (subject, player), each once
         const std::vector<std::int32_t> caixa = emails_do_clube(m, c);
         ASSERT_FALSE(caixa.empty());
         EXPECT_EQ(m.emails[static_cast<std::size_t>(caixa.back())].assunto, 1); // the oldest: the welcome
@@ -143,6 +144,20 @@ TEST(EmailsTemporada, CadaMensagemDosTecnicosTemSuaRazao) {
                 EXPECT_EQ(e.remetente, remetente_jogador) << quem;
                 EXPECT_EQ(m.jogadores[static_cast<std::size_t>(e.jogador)].time, c) << quem;
                 break;
+            case 17: // three weeks left on a contract
+            case 18: // a contract ended
+            {
+                EXPECT_EQ(e.remetente, remetente_diretoria) << quem;
+                EXPECT_TRUE(avisos_contrato.insert({e.assunto, e.jogador}).second) << quem;
+                const jogador_& jc = m.jogadores[static_cast<std::size_t>(e.jogador)];
+                if (jc.time == c && e.assunto == 17) {
+                    EXPECT_LT(jc.contrato_ate - e.data, 21.0) << quem;
+                }
+                if (jc.time == c && e.assunto == 18) {
+                    EXPECT_LT(jc.contrato_ate, e.data) << quem;
+                }
+                break;
+            }
             default:
                 ADD_FAILURE() << "mensagem inesperada: " << quem;
             }
@@ -152,8 +167,9 @@ TEST(EmailsTemporada, CadaMensagemDosTecnicosTemSuaRazao) {
         EXPECT_EQ(vencidos_ditos, vencidos);
     }
     // The season of this seed, kind by kind: any change of the rules that send them shows here.
-    // Subject: 1 welcome, 2 sent off, 4 injured, 5..7 heavy defeats, 11 complaints, 20..21 classics.
-    const std::map<std::int32_t, std::int32_t> esperado = {{1, 5}, {2, 8},    {4, 5},  {5, 1}, {6, 1},
-                                                           {7, 1}, {11, 100}, {20, 6}, {21, 5}};
+    // Subject: 1 welcome, 2 sent off, 4 injured, 5..7 heavy defeats, 11 complaints, 17..18 contract
+    // notices, 20..21 classics.
+    const std::map<std::int32_t, std::int32_t> esperado = {
+        {1, 5}, {2, 8}, {4, 5}, {5, 1}, {6, 1}, {7, 1}, {11, 100}, {17, 116}, {18, 107}, {20, 6}, {21, 5}};
     EXPECT_EQ(por_assunto, esperado);
 }

@@ -168,7 +168,8 @@ TEST_F(SimulacaoPequena, OResumoMudaComQualquerRegistro) {
 //     matches without playing are counted.
 //   - the start sponsorship written in the ledgers, the season's interest summed.
 //   - the lists of transfers and loans in the digest (empty here).
-constexpr const char* resumo_regressao = "10e1032a9401e104";
+//   - the contract notices of the human clubs on entering the main screen (no draws).
+constexpr const char* resumo_regressao = "a55c512e23bf7a3b";
 
 TEST(RegressaoBasePadrao, DozeDiasDeBrasilEArgentinaComSemente7DaoOResumoGuardado) {
     EXIGE_BASE();

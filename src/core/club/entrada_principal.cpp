@@ -1,6 +1,7 @@
 #include "club/entrada_principal.h"
 
 #include "club/elenco_time.h"
+#include "club/renovacao.h"
 #include "season/temporada_nova.h"
 #include "world/indice.h"
 #include "world/mundo.h"
@@ -24,6 +25,7 @@ entrada_principal_ entra_tela_principal(Mundo& m, bool primeira_tela) {
         if (moral < 1 || moral > 3) calcula_moral_time(m, clube);
     }
     conta_elenco_time(m, clube, data_do_dia(m));
+    r.avisos_contrato = avisos_de_contrato(m, clube);
     return r;
 }
 

@@ -10,6 +10,7 @@
 #include "match/tema_partida.h"
 #include "opcoes/dialogo_cores_time.h"
 #include "opcoes/tela_opcoes.h"
+#include "principal/dialogo_contrato.h"
 #include "principal/dialogo_numero.h"
 #include "principal/grade_elenco.h"
 #include "principal/icones_principal.h"
@@ -428,6 +429,7 @@ QWidget* tela_principal::monta_elenco() {
     };
     vender_ = novo(QStringLiteral("vender"), "vender");
     contrato_ = novo(QStringLiteral("contrato"), "contrato");
+    connect(contrato_, &QPushButton::clicked, this, &tela_principal::abre_contrato);
     aposentar_ = novo(QStringLiteral("aposentar"), "aposentar");
     retirar_ = novo(QStringLiteral("Retirar da lista de venda"), "retirar_lista");
     connect(retirar_, &QPushButton::clicked, this, &tela_principal::retira_da_lista);
@@ -464,8 +466,8 @@ void tela_principal::atualiza_jogador() {
     selecionado_ = linha >= 0 ? grade_->jogador_da_linha(linha) : -1;
     detalhes_->define_texto(texto_painel_jogador(m, selecionado_));
     const regras_jogador_ r = regras_do_jogador(m, selecionado_);
-    // The sale, contract and retirement screens come with their own parts of the game: the buttons keep
-    // the rule's answer in "permitido" and stay disabled until then.
+    // The sale and retirement screens come with their own parts of the game: the buttons keep the rule's
+    // answer in "permitido" and stay disabled until then. The contract renewal is here.
     vender_->setProperty("permitido", r.vender);
     contrato_->setProperty("permitido", r.contrato);
     aposentar_->setProperty("permitido", r.aposentar);
@@ -475,6 +477,10 @@ void tela_principal::atualiza_jogador() {
                           ? QStringLiteral("Ainda não disponível nesta versão do jogo")
                           : QString());
     }
+    if (selecionado_ != contrato_renovado_) contrato_renovado_ = -1;
+    contrato_->setEnabled(r.contrato && contrato_renovado_ < 0);
+    contrato_->setToolTip(QString());
+    if (contrato_renovado_ >= 0) vender_->setEnabled(false);
     retirar_->setVisible(r.retirar_lista);
     retirar_->setEnabled(r.retirar_lista);
 }
@@ -492,7 +498,10 @@ QMenu* tela_principal::menu_jogador() {
         a->setVisible(visivel);
         return a;
     };
-    entrada(QStringLiteral("Propor contrato"), "menu_propor_contrato", r.menu_propor_contrato);
+    QAction* contrato =
+        entrada(QStringLiteral("Propor contrato"), "menu_propor_contrato", r.menu_propor_contrato);
+    contrato->setEnabled(r.menu_propor_contrato);
+    connect(contrato, &QAction::triggered, this, &tela_principal::abre_contrato);
     entrada(QStringLiteral("Vender jogador"), "menu_vender", r.menu_vender);
     entrada(QStringLiteral("Aposentar jogador"), "menu_aposentar", r.menu_aposentar);
     QAction* numero = entrada(QStringLiteral("Escolher número"), "menu_numero", selecionado_ > 0);
@@ -674,6 +683,16 @@ void tela_principal::abre_emprestimo() {
     if (ao_abrir_emprestimo_) QTimer::singleShot(0, &t, [this, &t] { ao_abrir_emprestimo_(t); });
     t.exec();
     atualiza_painel_clube();
+}
+
+void tela_principal::abre_contrato() {
+    const std::int32_t p = selecionado_;
+    if (!regras_do_jogador(sessao_.mundo, p).contrato) return;
+    dialogo_contrato d(sessao_.mundo, p, this);
+    if (ao_abrir_contrato_) QTimer::singleShot(0, &d, [this, &d] { ao_abrir_contrato_(d); });
+    if (d.exec() != QDialog::Accepted || !d.assinatura().assinou) return;
+    contrato_renovado_ = p;
+    atualiza_grade();
 }
 
 void tela_principal::mostra_sobre() {

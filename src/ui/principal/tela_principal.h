@@ -28,6 +28,7 @@ class dialogo_cores_time;
 class dialogo_numero;
 class tela_extrato;
 class tela_emprestimo;
+class dialogo_contrato;
 
 class tela_principal : public tela_fundo {
     Q_OBJECT
@@ -77,6 +78,8 @@ class tela_principal : public tela_fundo {
     void abre_emails();
     // "Escolher número" for the selected player.
     void abre_numero();
+    // The contract renewal of the selected player ("contrato", "Propor contrato").
+    void abre_contrato();
     void retira_da_lista();
     // "Finanças do Time" (also Ctrl+F and a click on the cash) and "Empréstimo bancário".
     void abre_extrato();
@@ -92,6 +95,9 @@ class tela_principal : public tela_fundo {
     void define_ao_abrir_extrato(std::function<void(tela_extrato&)> f) { ao_abrir_extrato_ = std::move(f); }
     void define_ao_abrir_emprestimo(std::function<void(tela_emprestimo&)> f) {
         ao_abrir_emprestimo_ = std::move(f);
+    }
+    void define_ao_abrir_contrato(std::function<void(dialogo_contrato&)> f) {
+        ao_abrir_contrato_ = std::move(f);
     }
 
     // The events a moment after the screen is shown (the death check); runs once.
@@ -132,6 +138,9 @@ class tela_principal : public tela_fundo {
     std::int32_t selecionado_ = -1;
     bool eventos_feitos_ = false;
     bool pode_fechar_ = false;
+    // The player whose contract was just renewed: "vender" and "contrato" stay disabled until another
+    // player is selected.
+    std::int32_t contrato_renovado_ = -1;
 
     std::vector<QToolButton*> barra_;
     QWidget* painel_clube_ = nullptr;
@@ -169,4 +178,5 @@ class tela_principal : public tela_fundo {
     std::function<void(tela_emails&)> ao_abrir_emails_;
     std::function<void(tela_extrato&)> ao_abrir_extrato_;
     std::function<void(tela_emprestimo&)> ao_abrir_emprestimo_;
+    std::function<void(dialogo_contrato&)> ao_abrir_contrato_;
 };
