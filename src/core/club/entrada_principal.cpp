@@ -3,6 +3,7 @@
 #include "club/elenco_time.h"
 #include "club/renovacao.h"
 #include "season/temporada_nova.h"
+#include "transfers/negociacao.h"
 #include "world/indice.h"
 #include "world/mundo.h"
 
@@ -18,6 +19,7 @@ entrada_principal_ entra_tela_principal(Mundo& m, bool primeira_tela) {
     r.humor_mercado = humor_mercado_sorteado(m.Random(10));
     if (!indice_valido(m.times, clube)) return r;
     if (!primeira_tela) {
+        r.vendidos = venda_diaria(m);
         r.eventos = eventos_moral_elenco(m, clube);
         calcula_moral_time(m, clube);
     } else {

@@ -15,10 +15,12 @@ struct entrada_principal_ {
     float humor_mercado = 0;            // drawn at every creation of the screen
     std::vector<evento_moral_> eventos; // the squad's morale events of this turn
     std::int32_t avisos_contrato = 0;   // contract notices sent
+    std::int32_t vendidos = 0;          // listed players sold by the day's sale
 };
 
 // Entering the screen for `clube_atual`, in order: the market mood is drawn (Random(10)); except on the
-// first screen after a new game, a new season or a load, the squad morale events run and the club
+// first screen after a new game, a new season or a load, the day's sale of listed players and the squad
+// morale events run and the club
 // morale is recomputed (a club morale never computed yet is computed on the first screen too, without
 // drawing); then `disponiveis` and the squad counts are recounted for today, and the contract notices
 // go out (ended contracts renewed first when the automatic renewal is on).
