@@ -2,7 +2,9 @@
 // against its own field, and who is never listed.
 #include "club/regras_elenco.h"
 #include "transfers/busca_jogador.h"
+#include "world/formatacao.h"
 #include "world/mundo.h"
+#include "world/texto_curto.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +117,18 @@ TEST(BuscaJogador, NomeIgnoraCaixaEAcentos) {
     criterios_ crit;
     crit.nome = "eder cac";
     EXPECT_TRUE(w.acha(crit));
+}
+
+// The search folds names byte by byte; every character of the records' code page folds as the text
+// helper folds it, then in lower case.
+TEST(BuscaJogador, DobraIgualAoTexto) {
+    for (int b = 1; b < 256; ++b) {
+        const std::string utf8 = cp1252_para_utf8(std::string(1, static_cast<char>(b)));
+        std::string esperado = sem_acentos_maiusculas(utf8);
+        for (char& ch : esperado)
+            if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+        EXPECT_EQ(chave_busca_nome(utf8), esperado) << b;
+    }
 }
 
 TEST(BuscaJogador, CadaCriterioOlhaSeuCampo) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Mundo;
@@ -51,6 +52,9 @@ struct criterios_ {
     bool so_estrela = false;
     std::int32_t pais_clube = busca_qualquer; // country id of the player's club
 };
+
+// A name as the search compares it, in UTF-8: accents of both cases folded, letters in lower case.
+std::string chave_busca_nome(std::string_view utf8);
 
 // Whether player `jogador` is a named professional of a club or national-team entry who passes every
 // criterion; false for an index outside the players.
