@@ -78,6 +78,14 @@ TEST(SemAcentos, MaiusculasEOutrosFicam) {
     EXPECT_EQ(sem_acentos("a\xC3"), "a\xC3");
 }
 
+TEST(SemAcentos, AsDuasCaixas) {
+    EXPECT_EQ(sem_acentos_maiusculas("ÀÁÂÃÉÈÊÓÒÔÕÚÙÛÜÍÌÎÇÑÄËÏÖ"), "AAAAEEEOOOOUUUUIIICNAEIO");
+    EXPECT_EQ(sem_acentos_maiusculas("àáâãéèêóòôõúùûüíìîçñäëïö"), "aaaaeeeoooouuuuiiicnaeio");
+    EXPECT_EQ(sem_acentos_maiusculas("JOÃO São"), "JOAO Sao");
+    // Letters outside the list and a cut-off sequence stay as they are.
+    EXPECT_EQ(sem_acentos_maiusculas("Åß a\xC3"), "Åß a\xC3");
+}
+
 TEST(AdjetivoLiga, Tabela) {
     EXPECT_EQ(adjetivo_liga(29), "Brasileiro");
     EXPECT_EQ(adjetivo_liga(97), "Inglês");

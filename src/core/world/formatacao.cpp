@@ -48,6 +48,13 @@ constexpr std::array<std::pair<std::string_view, char>, 24> acentos{{
     {"ì", 'i'}, {"î", 'i'}, {"ç", 'c'}, {"ñ", 'n'}, {"ä", 'a'}, {"ë", 'e'}, {"ï", 'i'}, {"ö", 'o'},
 }};
 
+// The same letters in upper case, folded to plain upper-case letters.
+constexpr std::array<std::pair<std::string_view, char>, 24> acentos_maiusculos{{
+    {"À", 'A'}, {"Á", 'A'}, {"Â", 'A'}, {"Ã", 'A'}, {"É", 'E'}, {"È", 'E'}, {"Ê", 'E'}, {"Ó", 'O'},
+    {"Ò", 'O'}, {"Ô", 'O'}, {"Õ", 'O'}, {"Ú", 'U'}, {"Ù", 'U'}, {"Û", 'U'}, {"Ü", 'U'}, {"Í", 'I'},
+    {"Ì", 'I'}, {"Î", 'I'}, {"Ç", 'C'}, {"Ñ", 'N'}, {"Ä", 'A'}, {"Ë", 'E'}, {"Ï", 'I'}, {"Ö", 'O'},
+}};
+
 struct nome_por_id {
     int32_t pais;
     const char* texto;
@@ -145,24 +152,46 @@ std::string agrupa_digitos(int32_t n) {
     return r;
 }
 
-std::string sem_acentos(std::string_view utf8) {
-    std::string r;
+namespace {
+
+using tabela_acentos = std::array<std::pair<std::string_view, char>, 24>;
+
+// Appends the text to `r` with the letters of one or two tables folded.
+void dobra(std::string_view utf8, std::string& r, const tabela_acentos& tabela1,
+           const tabela_acentos* tabela2) {
     r.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         bool trocou = false;
         if (i + 1 < utf8.size()) {
             const std::string_view par = utf8.substr(i, 2);
-            for (const auto& [acentuada, simples] : acentos) {
-                if (par == acentuada) {
-                    r += simples;
-                    ++i;
-                    trocou = true;
-                    break;
+            for (const auto* tabela : {&tabela1, tabela2}) {
+                if (!tabela) continue;
+                for (const auto& [acentuada, simples] : *tabela) {
+                    if (par == acentuada) {
+                        r += simples;
+                        ++i;
+                        trocou = true;
+                        break;
+                    }
                 }
+                if (trocou) break;
             }
         }
         if (!trocou) r += utf8[i];
     }
+}
+
+} // namespace
+
+std::string sem_acentos(std::string_view utf8) {
+    std::string r;
+    dobra(utf8, r, acentos, nullptr);
+    return r;
+}
+
+std::string sem_acentos_maiusculas(std::string_view utf8) {
+    std::string r;
+    dobra(utf8, r, acentos, &acentos_maiusculos);
     return r;
 }
 

@@ -18,6 +18,8 @@ std::string agrupa_digitos(int32_t n);
 // Folds the accented lower-case letters of a UTF-8 text to plain ones ("São" -> "Sao"); upper-case
 // letters and every other character are left as they are.
 std::string sem_acentos(std::string_view utf8);
+// The same for both cases: "JOÃO" -> "JOAO", "São" -> "Sao"; the case of every letter is kept.
+std::string sem_acentos_maiusculas(std::string_view utf8);
 
 // Adjective naming a country's league ("Brasileiro", "Inglês"); the country name for the others.
 std::string adjetivo_liga(int32_t pais);

@@ -18,6 +18,7 @@
 #include "rodada/tela_classificacao.h"
 #include "season/temporada_nova.h"
 #include "setup/sessao.h"
+#include "transfers/tela_busca.h"
 #include "widgets/cor_texto.h"
 #include "widgets/rotulo_html.h"
 #include "world/arredonda.h"
@@ -202,8 +203,9 @@ QWidget* tela_principal::monta_barra() {
     a->setShortcut(Qt::Key_F8);
     com_acao(b, a);
     b = botao(QStringLiteral("procurar"), QStringLiteral("Procurar jogador - F7"), "botao_procurar");
-    a = nova_acao(nullptr, QStringLiteral("Procurar jogador"), "acao_procurar");
+    a = nova_acao(nullptr, QStringLiteral("Procurar jogador"), "acao_procurar", true);
     a->setShortcut(Qt::Key_F7);
+    connect(a, &QAction::triggered, this, &tela_principal::abre_busca);
     com_acao(b, a);
 
     b = botao(QStringLiteral("tecnicos"), QStringLiteral("Informações do técnicos"), "botao_tecnicos");
@@ -683,6 +685,12 @@ void tela_principal::abre_emprestimo() {
     if (ao_abrir_emprestimo_) QTimer::singleShot(0, &t, [this, &t] { ao_abrir_emprestimo_(t); });
     t.exec();
     atualiza_painel_clube();
+}
+
+void tela_principal::abre_busca() {
+    tela_busca t(sessao_.mundo, sessao_.recursos, this);
+    if (ao_abrir_busca_) QTimer::singleShot(0, &t, [this, &t] { ao_abrir_busca_(t); });
+    t.exec();
 }
 
 void tela_principal::abre_contrato() {

@@ -29,6 +29,7 @@ class dialogo_numero;
 class tela_extrato;
 class tela_emprestimo;
 class dialogo_contrato;
+class tela_busca;
 
 class tela_principal : public tela_fundo {
     Q_OBJECT
@@ -80,6 +81,8 @@ class tela_principal : public tela_fundo {
     void abre_numero();
     // The contract renewal of the selected player ("contrato", "Propor contrato").
     void abre_contrato();
+    // "Procurar jogador" (F7).
+    void abre_busca();
     void retira_da_lista();
     // "Finanças do Time" (also Ctrl+F and a click on the cash) and "Empréstimo bancário".
     void abre_extrato();
@@ -99,6 +102,7 @@ class tela_principal : public tela_fundo {
     void define_ao_abrir_contrato(std::function<void(dialogo_contrato&)> f) {
         ao_abrir_contrato_ = std::move(f);
     }
+    void define_ao_abrir_busca(std::function<void(tela_busca&)> f) { ao_abrir_busca_ = std::move(f); }
 
     // The events a moment after the screen is shown (the death check); runs once.
     void eventos_depois_de_mostrar();
@@ -179,4 +183,5 @@ class tela_principal : public tela_fundo {
     std::function<void(tela_extrato&)> ao_abrir_extrato_;
     std::function<void(tela_emprestimo&)> ao_abrir_emprestimo_;
     std::function<void(dialogo_contrato&)> ao_abrir_contrato_;
+    std::function<void(tela_busca&)> ao_abrir_busca_;
 };

@@ -293,11 +293,12 @@ TEST_F(tela, barra_teclas_e_comandos_que_ainda_virao) {
                             "Informações do técnicos",
                             "Campeões e estatísticas",
                             "Caixa de emails"};
-    // Only the options menu, the finances, the league tables and the inbox have their screens already.
+    // Only the options menu, the finances, the league tables, the player search and the inbox have their
+    // screens already.
     for (int i = 0; i < 11; ++i) {
         ASSERT_NE(t.botao_barra(i), nullptr);
         EXPECT_EQ(t.botao_barra(i)->toolTip(), dicas[i]);
-        EXPECT_EQ(t.botao_barra(i)->isEnabled(), i == 0 || i == 2 || i == 3 || i == 10) << i;
+        EXPECT_EQ(t.botao_barra(i)->isEnabled(), i == 0 || i == 2 || i == 3 || i == 7 || i == 10) << i;
     }
     EXPECT_EQ(t.botao_barra(11), nullptr);
 
@@ -321,7 +322,7 @@ TEST_F(tela, barra_teclas_e_comandos_que_ainda_virao) {
         {"acao_classificacao", QKeySequence(Qt::Key_F5), true},
         {"acao_juniores", QKeySequence(Qt::Key_F6), false},
         {"acao_estadio", {}, false},
-        {"acao_procurar", QKeySequence(Qt::Key_F7), false},
+        {"acao_procurar", QKeySequence(Qt::Key_F7), true},
         {"acao_times", QKeySequence(Qt::Key_F8), false},
         {"acao_ranking_tecnicos", {}, false},
         {"acao_adicionar_tecnicos", {}, false},
