@@ -247,7 +247,9 @@ TEST(RegrasElenco, Tabela) {
     // A borrowed player.
     jogador_& emp = w.m.jogadores[static_cast<std::size_t>(p32)];
     emp.emprestimo = emprestimo_aqui;
-    emp.preco_venda = 500 * escala_dinheiro;
+    emp.passe = 500 * escala_dinheiro;
+    emp.preco_venda = 5000 * escala_dinheiro; // the purchase charges the value, not the asking price
+    w.m.emprestimos.push_back({p32, 1, hoje + 30, {}});
     t.caixa = 499 * escala_dinheiro;
     regras_jogador_ r = regras(p32);
     EXPECT_FALSE(r.vender || r.contrato || r.aposentar || r.menu_vender || r.menu_propor_contrato ||

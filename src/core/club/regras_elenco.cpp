@@ -1,6 +1,7 @@
 #include "club/regras_elenco.h"
 
 #include "season/temporada_nova.h"
+#include "transfers/transferencia.h"
 #include "world/indice.h"
 #include "world/mundo.h"
 
@@ -34,7 +35,9 @@ regras_jogador_ regras_do_jogador(const Mundo& m, std::int32_t jogador) {
     if (emprestado) {
         r.menu_cancelar_emprestimo_visivel = true;
         r.menu_comprar_visivel = true;
-        r.menu_comprar = t.caixa >= j.preco_venda;
+        // The cash is checked against what the purchase will charge: the player's value.
+        r.menu_comprar = emprestimo_do_jogador(m, jogador) >= 0 &&
+                         t.caixa >= std::int64_t{preco_compra_emprestado(m, jogador)} * escala_dinheiro;
         return r;
     }
     r.menu_emprestimo_visivel = true;
@@ -43,10 +46,13 @@ regras_jogador_ regras_do_jogador(const Mundo& m, std::int32_t jogador) {
         r.menu_emprestimo = true;
         return r;
     }
+    // Players lent out count with the ones offered.
     std::int32_t oferecidos = 0;
     for (const jogador_& o : m.jogadores)
         if (o.time == j.time && o.emprestimo == emprestimo_oferecido) ++oferecidos;
-    r.menu_emprestimo = oferecidos < 2;
+    for (const emprestimo_& e : m.emprestimos)
+        if (e.jogador > 0 && e.dono == j.time) ++oferecidos;
+    r.menu_emprestimo = oferecidos < max_cedidos;
     return r;
 }
 

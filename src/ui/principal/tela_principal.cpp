@@ -19,6 +19,7 @@
 #include "season/temporada_nova.h"
 #include "setup/sessao.h"
 #include "transfers/tela_busca.h"
+#include "transfers/transferencia.h"
 #include "widgets/cor_texto.h"
 #include "widgets/rotulo_html.h"
 #include "world/arredonda.h"
@@ -510,13 +511,43 @@ QMenu* tela_principal::menu_jogador() {
     numero->setEnabled(selecionado_ > 0);
     connect(numero, &QAction::triggered, this, &tela_principal::abre_numero);
     entrada(QStringLiteral("Histórico do Jogador"), "menu_historico", selecionado_ > 0);
-    entrada(QStringLiteral("Cancelar Empréstimo"), "menu_cancelar_emprestimo",
-            r.menu_cancelar_emprestimo_visivel, r.menu_cancelar_emprestimo_visivel);
-    entrada(QStringLiteral("Comprar jogador"), "menu_comprar", r.menu_comprar, r.menu_comprar_visivel);
-    entrada(r.menu_nao_emprestar ? QStringLiteral("Não pôr para empréstimo")
-                                 : QStringLiteral("Pôr para empréstimo"),
-            "menu_emprestimo", r.menu_emprestimo, r.menu_emprestimo_visivel);
+    QAction* cancelar = entrada(QStringLiteral("Cancelar Empréstimo"), "menu_cancelar_emprestimo",
+                                r.menu_cancelar_emprestimo_visivel, r.menu_cancelar_emprestimo_visivel);
+    cancelar->setEnabled(r.menu_cancelar_emprestimo_visivel);
+    connect(cancelar, &QAction::triggered, this, &tela_principal::cancela_emprestimo_selecionado);
+    QAction* comprar =
+        entrada(QStringLiteral("Comprar jogador"), "menu_comprar", r.menu_comprar, r.menu_comprar_visivel);
+    comprar->setEnabled(r.menu_comprar);
+    connect(comprar, &QAction::triggered, this, &tela_principal::compra_emprestado_selecionado);
+    QAction* emprestar = entrada(r.menu_nao_emprestar ? QStringLiteral("Não pôr para empréstimo")
+                                                      : QStringLiteral("Pôr para empréstimo"),
+                                 "menu_emprestimo", r.menu_emprestimo, r.menu_emprestimo_visivel);
+    emprestar->setEnabled(r.menu_emprestimo);
+    connect(emprestar, &QAction::triggered, this, &tela_principal::alterna_emprestimo_selecionado);
     return menu_jogador_;
+}
+
+void tela_principal::cancela_emprestimo_selecionado() {
+    if (!cancela_emprestimo(sessao_.mundo, selecionado_)) return;
+    selecionado_ = -1;
+    atualiza_grade();
+    atualiza_painel_clube();
+}
+
+void tela_principal::compra_emprestado_selecionado() {
+    if (!regras_do_jogador(sessao_.mundo, selecionado_).menu_comprar) return;
+    if (!compra_emprestado(sessao_.mundo, selecionado_)) return;
+    atualiza_grade();
+    atualiza_painel_clube();
+}
+
+void tela_principal::alterna_emprestimo_selecionado() {
+    Mundo& m = sessao_.mundo;
+    if (!regras_do_jogador(m, selecionado_).menu_emprestimo) return;
+    jogador_& j = m.jogadores[static_cast<std::size_t>(selecionado_)];
+    if (j.time != clube_) return;
+    j.emprestimo = j.emprestimo == emprestimo_oferecido ? 0 : emprestimo_oferecido;
+    atualiza_grade();
 }
 
 void tela_principal::retira_da_lista() {

@@ -84,6 +84,11 @@ class tela_principal : public tela_fundo {
     // "Procurar jogador" (F7).
     void abre_busca();
     void retira_da_lista();
+    // The loans of the selected player: a borrowed one goes back, or is bought at his value; one of the
+    // club's own is offered for loan or no longer.
+    void cancela_emprestimo_selecionado();
+    void compra_emprestado_selecionado();
+    void alterna_emprestimo_selecionado();
     // "Finanças do Time" (also Ctrl+F and a click on the cash) and "Empréstimo bancário".
     void abre_extrato();
     void abre_emprestimo();

@@ -13,6 +13,7 @@
 #include "rodada/tela_classificacao.h"
 #include "season/temporada_nova.h"
 #include "season/tipos_competicao.h"
+#include "transfers/transferencia.h"
 #include "widgets/cor_texto.h"
 #include "widgets/rotulo_html.h"
 #include "world/data.h"
@@ -401,8 +402,9 @@ TEST_F(tela, comandos_do_jogador_e_numero_da_camisa) {
     QMenu* menu = t.menu_jogador();
     EXPECT_TRUE(t.acao(QStringLiteral("menu_aposentar"))->property("permitido").toBool());
     EXPECT_TRUE(t.acao(QStringLiteral("menu_propor_contrato"))->isEnabled());
-    for (const char* nome : {"menu_vender", "menu_aposentar", "menu_historico", "menu_emprestimo"})
+    for (const char* nome : {"menu_vender", "menu_aposentar", "menu_historico"})
         EXPECT_FALSE(t.acao(QString::fromLatin1(nome))->isEnabled()) << nome;
+    EXPECT_TRUE(t.acao(QStringLiteral("menu_emprestimo"))->isEnabled());
     EXPECT_FALSE(t.acao(QStringLiteral("menu_comprar"))->isVisible());
     EXPECT_FALSE(t.acao(QStringLiteral("menu_cancelar_emprestimo"))->isVisible());
     ASSERT_NE(menu, nullptr);
@@ -441,6 +443,69 @@ TEST_F(tela, comandos_do_jogador_e_numero_da_camisa) {
                   .data()
                   .toInt(),
               static_cast<int>(j(listado).passe / escala_dinheiro));
+}
+
+// The loan commands of the player menu: offering players for loan (two at most, players lent out
+// counting), and a borrowed player sent back or bought at his value when the cash covers it.
+TEST_F(tela, emprestimos_pelo_menu_do_jogador) {
+    const std::vector<std::int32_t> elenco = elenco_ordenado(m(), clube);
+    const std::int32_t a = elenco[2], b = elenco[3], c = elenco[4];
+    tela_principal t(sp.s, false);
+    auto aciona = [&](std::int32_t p, const char* nome) {
+        t.seleciona(p);
+        t.menu_jogador();
+        QAction* acao = t.acao(QString::fromLatin1(nome));
+        EXPECT_TRUE(acao->isEnabled()) << nome;
+        acao->trigger();
+    };
+    aciona(a, "menu_emprestimo");
+    EXPECT_EQ(j(a).emprestimo, 1);
+    t.seleciona(a);
+    t.menu_jogador();
+    EXPECT_EQ(t.acao(QStringLiteral("menu_emprestimo"))->text(), QStringLiteral("Não pôr para empréstimo"));
+    // Another club borrows one of ours: with one offered and one lent out, the third cannot be offered.
+    std::int32_t outro = 0;
+    while (outro == clube)
+        ++outro;
+    ASSERT_TRUE(empresta(m(), b, outro));
+    t.seleciona(c);
+    t.menu_jogador();
+    EXPECT_FALSE(t.acao(QStringLiteral("menu_emprestimo"))->isEnabled());
+    aciona(a, "menu_emprestimo"); // withdrawn
+    EXPECT_EQ(j(a).emprestimo, 0);
+
+    // A player borrowed from the other club: "Comprar jogador" asks the cash for his value, whatever his
+    // asking price says.
+    std::int32_t emprestado = -1;
+    for (std::size_t p = 1; p < m().jogadores.size() && emprestado < 0; ++p)
+        if (m().jogadores[p].time == outro && !m().jogadores[p].junior && static_cast<std::int32_t>(p) != b)
+            emprestado = static_cast<std::int32_t>(p);
+    ASSERT_TRUE(empresta(m(), emprestado, clube));
+    t.atualiza_grade();
+    j(emprestado).preco_venda = j(emprestado).passe * 100;
+    const std::int64_t valor = preco_compra_emprestado(m(), emprestado);
+    m().times[static_cast<std::size_t>(clube)].caixa = (valor - 1) * escala_dinheiro;
+    t.seleciona(emprestado);
+    t.menu_jogador();
+    EXPECT_TRUE(t.acao(QStringLiteral("menu_comprar"))->isVisible());
+    EXPECT_FALSE(t.acao(QStringLiteral("menu_comprar"))->isEnabled());
+    m().times[static_cast<std::size_t>(clube)].caixa = valor * escala_dinheiro;
+    aciona(emprestado, "menu_comprar");
+    EXPECT_EQ(j(emprestado).time, clube);
+    EXPECT_EQ(j(emprestado).emprestimo, 0);
+    EXPECT_EQ(m().times[static_cast<std::size_t>(clube)].caixa, 0);
+
+    // "Cancelar Empréstimo" sends the borrowed player home.
+    std::int32_t volta = -1;
+    for (std::size_t p = 1; p < m().jogadores.size() && volta < 0; ++p)
+        if (m().jogadores[p].time == outro && !m().jogadores[p].junior && static_cast<std::int32_t>(p) != b)
+            volta = static_cast<std::int32_t>(p);
+    ASSERT_TRUE(empresta(m(), volta, clube));
+    t.atualiza_grade();
+    aciona(volta, "menu_cancelar_emprestimo");
+    EXPECT_EQ(j(volta).time, outro);
+    EXPECT_EQ(t.grade()->linha_do_jogador(volta), -1);
+    t.permite_fechar();
 }
 
 TEST_F(tela, falecimento_meio_segundo_depois_de_mostrar) {
