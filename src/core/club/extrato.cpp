@@ -18,7 +18,7 @@ extrato_ extrato_do_clube(const Mundo& m, std::int32_t clube) {
     e.premios = f.premios;
     e.emprestimo = std::int64_t{f.emprestimo} - f.emprestimo_inicio;
     e.patrocinio = f.patrocinio;
-    e.subtotal_entradas = e.ingressos + e.venda_jogadores + e.premios + e.emprestimo + e.patrocinio;
+    e.subtotal_entradas = entradas_temporada(f);
 
     e.compra_jogadores = f.compra_jogadores;
     e.estadio = f.estadio;
@@ -26,9 +26,8 @@ extrato_ extrato_do_clube(const Mundo& m, std::int32_t clube) {
     e.juros = f.juros;
     e.multa_rescisao = f.multa_rescisao;
     e.diversos = f.diversos;
-    e.subtotal_saidas = e.multa_rescisao + e.diversos + e.compra_jogadores + e.estadio + e.salarios + e.juros;
-
-    e.saldo = e.subtotal_entradas - e.subtotal_saidas;
+    e.subtotal_saidas = saidas_temporada(f);
+    e.saldo = saldo_temporada(f);
     e.mostra_juros_semanais = f.emprestimo > 0;
     e.juros_semanais = juros_semanais(f.emprestimo);
     e.salario_semanal = f.salario_semanal;

@@ -140,12 +140,18 @@ void paga_premio(Mundo& m, std::int32_t clube, std::int32_t valor) {
     soma(f->premios, valor);
 }
 
+std::int64_t entradas_temporada(const financas_& f) {
+    return std::int64_t{f.ingressos} + f.venda_jogadores + f.premios +
+           (std::int64_t{f.emprestimo} - f.emprestimo_inicio) + f.patrocinio;
+}
+
+std::int64_t saidas_temporada(const financas_& f) {
+    return std::int64_t{f.multa_rescisao} + f.diversos + f.compra_jogadores + f.estadio + f.salarios +
+           f.juros;
+}
+
 std::int64_t saldo_temporada(const financas_& f) {
-    const std::int64_t entradas = std::int64_t{f.ingressos} + f.venda_jogadores + f.premios +
-                                  (std::int64_t{f.emprestimo} - f.emprestimo_inicio) + f.patrocinio;
-    const std::int64_t saidas =
-        std::int64_t{f.multa_rescisao} + f.diversos + f.compra_jogadores + f.estadio + f.salarios + f.juros;
-    return entradas - saidas;
+    return entradas_temporada(f) - saidas_temporada(f);
 }
 
 std::int32_t patrocinio_divisao(std::int32_t divisao) {

@@ -55,6 +55,9 @@ void paga_premio(Mundo& m, std::int32_t clube, std::int32_t valor);
 // the season's borrowing net of repayments, sponsorship) less money out (purchases, stadium, salaries,
 // interest, rescission fines, miscellaneous). The statement's "Saldo:".
 std::int64_t saldo_temporada(const financas_& f);
+// The two sides of it, the statement's "Sub-total:" lines.
+std::int64_t entradas_temporada(const financas_& f);
+std::int64_t saidas_temporada(const financas_& f);
 
 // Sponsorship and members of a season by the club's national division 0..4 (0: none).
 std::int32_t patrocinio_divisao(std::int32_t divisao);

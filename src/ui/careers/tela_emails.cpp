@@ -42,15 +42,8 @@ QLabel#resposta_multa { color: #FFE36B; font-weight: bold; }
 QPushButton#fechar { padding: 2px 8px; min-width: 14px; }
 )"));
 
-    fechar_ = new QPushButton(QStringLiteral("X"), this);
-    fechar_->setObjectName(QStringLiteral("fechar"));
-    fechar_->setToolTip(QStringLiteral("Fechar"));
-    fechar_->setAutoDefault(false);
+    QHBoxLayout* topo = topo_com_fechar(QStringLiteral("Sua caixa de emails"), this, fechar_);
     connect(fechar_, &QPushButton::clicked, this, &QDialog::accept);
-    auto* topo = new QHBoxLayout;
-    topo->addWidget(rotulo_titulo(QStringLiteral("Sua caixa de emails"), this));
-    topo->addStretch(1);
-    topo->addWidget(fechar_, 0, Qt::AlignTop);
 
     modelo_ = new modelo_emails(m_, m_.estado.clube_atual, this);
     lista_ = new QTableView(this);

@@ -132,6 +132,18 @@ QLabel* rotulo_titulo(const QString& texto, QWidget* pai) {
     return r;
 }
 
+QHBoxLayout* topo_com_fechar(const QString& titulo, QDialog* tela, QPushButton*& fechar) {
+    fechar = new QPushButton(QStringLiteral("X"), tela);
+    fechar->setObjectName(QStringLiteral("fechar"));
+    fechar->setToolTip(QStringLiteral("Fechar"));
+    fechar->setAutoDefault(false);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(rotulo_titulo(titulo, tela));
+    topo->addStretch(1);
+    topo->addWidget(fechar, 0, Qt::AlignTop);
+    return topo;
+}
+
 QLabel* rotulo_subtitulo(const QString& texto, QWidget* pai) {
     auto* r = new QLabel(texto, pai);
     r->setObjectName(QStringLiteral("subtitulo"));

@@ -5,7 +5,9 @@
 #include "novo_jogo/tema_novo_jogo.h"
 
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QPixmap>
+#include <QPushButton>
 #include <QString>
 #include <cstdint>
 #include <filesystem>
@@ -53,6 +55,9 @@ QPixmap icone_jogo(const std::filesystem::path& pasta, const QString& nome);
 // A title label (objectName "titulo") and a subtitle (objectName "subtitulo") of the style sheet.
 QLabel* rotulo_titulo(const QString& texto, QWidget* pai);
 QLabel* rotulo_subtitulo(const QString& texto, QWidget* pai);
+// The top row of a dialog: the title on the left and, on the right, a small "X" button (objectName
+// "fechar", hint "Fechar") returned through `fechar` for the caller to connect.
+QHBoxLayout* topo_com_fechar(const QString& titulo, QDialog* tela, QPushButton*& fechar);
 
 // One step of a timed sequence: wait `espera_ms` after the previous step, then run `acao`.
 struct passo_sequencia {

@@ -59,15 +59,8 @@ QCheckBox { color: white; }
 QPushButton#fechar { padding: 2px 8px; min-width: 14px; }
 )"));
 
-    fechar_ = new QPushButton(QStringLiteral("X"), this);
-    fechar_->setObjectName(QStringLiteral("fechar"));
-    fechar_->setToolTip(QStringLiteral("Fechar"));
-    fechar_->setAutoDefault(false);
+    QHBoxLayout* topo = topo_com_fechar(QStringLiteral("Procurar jogador"), this, fechar_);
     connect(fechar_, &QPushButton::clicked, this, &QDialog::reject);
-    auto* topo = new QHBoxLayout;
-    topo->addWidget(rotulo_titulo(QStringLiteral("Procurar jogador"), this));
-    topo->addStretch(1);
-    topo->addWidget(fechar_, 0, Qt::AlignTop);
 
     posicao_ = combo("posicao");
     preenche(*posicao_, nomes_posicoes);
