@@ -128,13 +128,25 @@ struct pedido_salario_ {
     std::int64_t novo_salario = 0; // weekly, whole units
 };
 
-// One human coach's turn in an auction.
+// One human coach's turn in an auction. A bid above a positive cash counts as no bid; a coach whose cash
+// is negative bids 0 ("Saldo negativo, seu lance foi 0.").
 struct pedido_lance_ {
     std::int32_t jogador = -1;
     std::int32_t vendedor = -1;
-    std::int32_t clube = -1;      // bidding club
-    std::int64_t preco_atual = 0; // whole units
-    std::int64_t caixa = 0;       // the bidder's cash, whole units
+    std::int32_t clube = -1;        // bidding club
+    std::int64_t preco_inicial = 0; // whole units
+    std::int64_t preco_atual = 0;   // whole units
+    std::int64_t caixa = 0;         // the bidder's cash, whole units
+};
+
+// The end of an auction, already carried out ("Vendido ao ..." or "Não houve compradores").
+struct aviso_leilao_ {
+    std::int32_t jogador = -1;
+    std::int32_t vendedor = -1;
+    std::int32_t comprador = -1; // -1: not sold
+    std::int64_t preco = 0;      // whole units
+    std::int64_t preco_inicial = 0;
+    std::string texto;
 };
 
 // An offer for a junior of a human club ("Confirmar transferência do junior ...?").
@@ -205,6 +217,8 @@ class decisoes {
     virtual bool aceita_salario(const Mundo& m, const pedido_salario_& p) = 0;
     // The bid in whole units; 0 = no bid.
     virtual std::int64_t lance_leilao(const Mundo& m, const pedido_lance_& p) = 0;
+    // Shows how an auction ended (the screen keeps the result a moment, then closes).
+    virtual void mostra_leilao(const Mundo& m, const aviso_leilao_& a) = 0;
     virtual bool confirma_junior(const Mundo& m, const pedido_junior_& p) = 0;
     // true = "Aceitar" (sign at the demanded salary), false = "Recusar".
     virtual bool aceita_exigencia_renovacao(const Mundo& m, const pedido_renovacao_& p) = 0;
@@ -252,6 +266,7 @@ class decisoes_computador : public decisoes {
     bool aceita_salario(const Mundo& m, const pedido_salario_& p) override;
     // No bid.
     std::int64_t lance_leilao(const Mundo& m, const pedido_lance_& p) override;
+    void mostra_leilao(const Mundo&, const aviso_leilao_&) override {}
     // p.sugestao: a computer club's acceptance rule.
     bool confirma_junior(const Mundo& m, const pedido_junior_& p) override;
     // The demand is accepted, as computer clubs renew at the fair salary.

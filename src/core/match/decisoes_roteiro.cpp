@@ -64,17 +64,25 @@ void decisoes_roteiro::mostra_demissao(const Mundo&, const aviso_demissao_& a) {
 
 bool decisoes_roteiro::aceita_venda(const Mundo& m, const pedido_venda_& p) {
     chamadas.emplace_back("aceita_venda");
+    pedidos_venda.push_back(p);
     return proxima(vendas, [&] { return decisoes_computador::aceita_venda(m, p); });
 }
 
 bool decisoes_roteiro::aceita_salario(const Mundo& m, const pedido_salario_& p) {
     chamadas.emplace_back("aceita_salario");
+    pedidos_salario.push_back(p);
     return proxima(salarios, [&] { return decisoes_computador::aceita_salario(m, p); });
 }
 
 std::int64_t decisoes_roteiro::lance_leilao(const Mundo& m, const pedido_lance_& p) {
     chamadas.emplace_back("lance_leilao");
+    pedidos_lance.push_back(p);
     return proxima(lances, [&] { return decisoes_computador::lance_leilao(m, p); });
+}
+
+void decisoes_roteiro::mostra_leilao(const Mundo&, const aviso_leilao_& a) {
+    chamadas.emplace_back("mostra_leilao");
+    leiloes_mostrados.push_back(a);
 }
 
 bool decisoes_roteiro::confirma_junior(const Mundo& m, const pedido_junior_& p) {

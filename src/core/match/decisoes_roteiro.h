@@ -40,6 +40,10 @@ class decisoes_roteiro : public decisoes_computador {
     std::vector<disputa_penaltis_> disputas_mostradas;
     std::vector<std::tuple<std::int32_t, std::int32_t, motivo_intervalo>> aberturas_intervalo;
     std::vector<aviso_demissao_> demissoes_mostradas;
+    std::vector<pedido_venda_> pedidos_venda;
+    std::vector<pedido_salario_> pedidos_salario;
+    std::vector<pedido_lance_> pedidos_lance;
+    std::vector<aviso_leilao_> leiloes_mostrados;
 
     std::int32_t substituto_lesao(const Mundo& m, const pedido_lesao_& p) override;
     std::int32_t batedor_penalti(const Mundo& m, const pedido_batedor_& p) override;
@@ -52,6 +56,7 @@ class decisoes_roteiro : public decisoes_computador {
     bool aceita_venda(const Mundo& m, const pedido_venda_& p) override;
     bool aceita_salario(const Mundo& m, const pedido_salario_& p) override;
     std::int64_t lance_leilao(const Mundo& m, const pedido_lance_& p) override;
+    void mostra_leilao(const Mundo& m, const aviso_leilao_& a) override;
     bool confirma_junior(const Mundo& m, const pedido_junior_& p) override;
     bool aceita_exigencia_renovacao(const Mundo& m, const pedido_renovacao_& p) override;
     std::int32_t aceita_convite_selecao(const Mundo& m, const pedido_convite_selecao_& p) override;

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 struct sessao;
 class QLabel;
@@ -30,6 +31,7 @@ class tela_extrato;
 class tela_emprestimo;
 class dialogo_contrato;
 class tela_busca;
+class decisoes_qt;
 
 class tela_principal : public tela_fundo {
     Q_OBJECT
@@ -37,6 +39,7 @@ class tela_principal : public tela_fundo {
     // Runs the entry steps for `clube_atual` (`primeira_tela`: the first screen after a new game, a
     // new season or a load, which skips the daily events) and builds the screen.
     tela_principal(sessao& s, bool primeira_tela, QWidget* pai = nullptr);
+    ~tela_principal() override;
 
     std::int32_t clube() const { return clube_; }
     const entrada_principal_& entrada() const { return entrada_; }
@@ -109,6 +112,11 @@ class tela_principal : public tela_fundo {
     }
     void define_ao_abrir_busca(std::function<void(tela_busca&)> f) { ao_abrir_busca_ = std::move(f); }
 
+    // The questions the market puts to the coaches at this computer (another human's consent to a sale,
+    // the salary a player asks, the auction's bids), with the game's dialogs centred on this screen;
+    // tests drive those dialogs through its define_ao_abrir.
+    decisoes_qt& decisoes_mercado();
+
     // The events a moment after the screen is shown (the death check); runs once.
     void eventos_depois_de_mostrar();
     QMessageBox* aviso_falecimento() const { return falecimento_; }
@@ -179,6 +187,7 @@ class tela_principal : public tela_fundo {
     QPushButton* escalar_ = nullptr;
     QMenu* menu_jogador_ = nullptr;
     QPointer<QMessageBox> falecimento_;
+    std::unique_ptr<decisoes_qt> decisoes_;
 
     std::function<void(tela_opcoes&)> ao_abrir_opcoes_;
     std::function<void(tela_classificacao&)> ao_abrir_classificacao_;
