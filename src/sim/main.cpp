@@ -205,6 +205,7 @@ int main(int argc, char** argv) {
     if (o.verificar && !verifica("depois da construção")) return saida_verificacao;
 
     andamento_simulacao_ a;
+    a.mercado = o.mercado;
     bool valido = true;
     const double t_dias = agora();
     const double cpu_dias = cpu();
@@ -233,6 +234,7 @@ int main(int argc, char** argv) {
         imprime_campeoes(std::cout, m);
         imprime_artilheiros(std::cout, m);
         imprime_caixa_humanos(std::cout, m);
+        if (o.mercado) imprime_negocios(std::cout, a.negocios);
     }
     if (o.calendario) {
         std::cout << "\nCalendário da temporada " << ano_base_temporada + m.estado.temporada << '\n';

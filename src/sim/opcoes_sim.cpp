@@ -135,6 +135,9 @@ bool le_opcoes_sim(const std::vector<std::string>& argumentos, opcoes_sim_& o, s
         } else if (nome == "--partidas") {
             ok = sem_valor();
             o.partidas = true;
+        } else if (nome == "--mercado") {
+            ok = sem_valor();
+            o.mercado = true;
         } else if (nome == "--verificar") {
             ok = sem_valor();
             o.verificar = true;
@@ -179,6 +182,9 @@ std::string texto_ajuda_sim() {
            "                          desmarcam a competição, como na tela de jogo novo\n"
            "  --continental-1a-temporada\n"
            "                          copa continental já na primeira temporada\n"
+           "  --mercado               os técnicos humanos (jogados pelo computador) compram, vendem, leiloam "
+           "e\n"
+           "                          pegam emprestado na sua vez, pelas mesmas rotinas das telas\n"
            "  --verificar             confere as regras do mundo depois de cada dia e para no primeiro erro\n"
            "  --resumo                mostra o resumo (hash) do mundo no fim\n"
            "  --calendario            mostra o calendário da temporada: dia, data, tipo\n"

@@ -25,6 +25,7 @@ struct opcoes_sim_ {
     bool calendario = false;
     bool partidas = false;
     bool verificar = false;
+    bool mercado = false;    // the stand-in coaches trade at their turns
     bool silencioso = false; // only the asked listings, the digest and the figures
     bool ajuda = false;
 };

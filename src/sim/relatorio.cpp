@@ -214,3 +214,11 @@ void imprime_numeros(std::ostream& o, const numeros_& n) {
     o << "  Memória máxima:                  "
       << decimal(static_cast<double>(n.memoria_maxima_kb) / 1024.0, 1) << " MB\n";
 }
+
+void imprime_negocios(std::ostream& o, const negocios_substituto_& n) {
+    o << "\nMercado dos técnicos humanos\n"
+      << "  Compras: " << n.compras << " (ofertas feitas: " << n.ofertas << ")\n"
+      << "  Listados para venda: " << n.listados << "\n"
+      << "  Leilões: " << n.leiloes << " (vendidos: " << n.vendidos << ")\n"
+      << "  Empréstimos pegos: " << n.emprestimos << " (devolvidos ou comprados: " << n.devolvidos << ")\n";
+}

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "sim/mercado_substituto.h"
+
 struct Mundo;
 
 // Money in whole units with the digits grouped by threes ("-1 234 567").
@@ -40,3 +42,6 @@ struct numeros_ {
     std::int32_t temporadas = 0; // seasons played to their end
 };
 void imprime_numeros(std::ostream& o, const numeros_& n);
+
+// What the stand-in coaches did on the market (`--mercado`).
+void imprime_negocios(std::ostream& o, const negocios_substituto_& n);

@@ -112,6 +112,27 @@ TEST_F(SimulacaoPequena, UmaTemporadaInteiraConfereODiaADia) {
 }
 
 // The market takes a new look at the players once a season: when the league's second turn begins.
+TEST_F(SimulacaoPequena, OsTecnicosSubstitutosNegociamEOMundoFechaTodoDia) {
+    const lista_clubes_ lista = varre_clubes(pasta_->caminho());
+    Mundo m;
+    std::string erro;
+    ASSERT_TRUE(novo_jogo_simulado(config(8), lista, 11, m, erro)) << erro;
+    andamento_simulacao_ a;
+    a.mercado = true;
+    std::string falha;
+    const bool ate_o_fim = joga_dias(m, a, -1, [&](const Mundo& mundo, const andamento_simulacao_&) {
+        const verificacao_ v = verifica_mundo(mundo);
+        falha = v.mensagem;
+        return v.ok;
+    });
+    EXPECT_TRUE(ate_o_fim) << falha;
+    const negocios_substituto_& n = a.negocios;
+    EXPECT_GT(n.compras + n.vendidos + n.emprestimos, 3)
+        << n.compras << '/' << n.vendidos << '/' << n.emprestimos;
+    EXPECT_GT(n.listados + n.leiloes, 0);
+    EXPECT_GE(m.transferencias.size(), static_cast<std::size_t>(n.compras + n.vendidos + n.emprestimos));
+}
+
 TEST_F(SimulacaoPequena, OsValoresDeMercadoMudamUmaVezNoSegundoTurno) {
     const lista_clubes_ lista = varre_clubes(pasta_->caminho());
     Mundo m;

@@ -5,6 +5,7 @@
 #include "club/entrada_principal.h"
 #include "club/vez_tecnico.h"
 #include "database/varre_clubes.h"
+#include "match/decisoes.h"
 #include "match/em_campo.h"
 #include "match/rodada.h"
 #include "match/tecnico_computador.h"
@@ -65,10 +66,12 @@ bool novo_jogo_simulado(config_novo_jogo_ cfg, const lista_clubes_& lista, std::
     return true;
 }
 
-void vezes_simuladas(Mundo& m, bool primeira_tela) {
+void vezes_simuladas(Mundo& m, bool primeira_tela, andamento_simulacao_* a) {
+    decisoes_computador d;
     for (std::int32_t vez = proxima_vez(m, 0); vez != 0; vez = proxima_vez(m, vez)) {
         entra_tela_principal(m, primeira_tela);
         eventos_apos_entrada(m, primeira_tela);
+        if (a && a->mercado && !primeira_tela) negocia_substituto(m, d, a->negocios);
     }
 }
 
@@ -82,7 +85,7 @@ void prepara_dia_simulado(Mundo& m) {
 std::int32_t joga_dia_simulado(Mundo& m, andamento_simulacao_& a) {
     if (a.fim_temporada) return 0;
     if (!a.dia_preparado) {
-        vezes_simuladas(m, a.primeira_tela);
+        vezes_simuladas(m, a.primeira_tela, &a);
         a.primeira_tela = false;
         prepara_dia_simulado(m);
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "setup/novo_jogo.h"
+#include "sim/mercado_substituto.h"
 
 struct Mundo;
 struct lista_clubes_;
@@ -37,12 +38,16 @@ struct andamento_simulacao_ {
     bool primeira_tela = true;  // no coach's turn has come yet since the new game
     std::int64_t dias = 0;      // days played
     std::int64_t partidas = 0;  // matches played
+    // The stand-in coaches trade at their turns (the simulator's `--mercado`), and what they did.
+    bool mercado = false;
+    negocios_substituto_ negocios;
 };
 
 // The turns of the human coaches whose clubs play today, in turn order, as the main screen runs them:
 // the entry steps (the squad's morale events with their messages, ...) and, a moment later, the death
-// check. `primeira_tela`: the first turns after the new game, which skip the daily events.
-void vezes_simuladas(Mundo& m, bool primeira_tela);
+// check. `primeira_tela`: the first turns after the new game, which skip the daily events. With
+// `a` and its `mercado` on, each coach may then make one market move (negocia_substituto).
+void vezes_simuladas(Mundo& m, bool primeira_tela, andamento_simulacao_* a = nullptr);
 
 // The human clubs' line-ups for the day from the computer coach, then the day's preparation of every
 // club of the day (the main screen's work before "Jogar rodada").
