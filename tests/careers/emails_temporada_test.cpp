@@ -167,9 +167,10 @@ TEST(EmailsTemporada, CadaMensagemDosTecnicosTemSuaRazao) {
         EXPECT_EQ(vencidos_ditos, vencidos);
     }
     // The season of this seed, kind by kind: any change of the rules that send them shows here.
-    // Subject: 1 welcome, 2 sent off, 4 injured, 5..7 heavy defeats, 11 complaints, 17..18 contract
-    // notices, 20..21 classics.
+    // Subject: 1 welcome, 2 sent off, 4 injured, 5..7 heavy defeats, 11 complaints, 13 a fight, 17..18
+    // contract notices, 20..21 classics. (Counts taken again when the players began to develop on league
+    // days.)
     const std::map<std::int32_t, std::int32_t> esperado = {
-        {1, 5}, {2, 8}, {4, 5}, {5, 1}, {6, 1}, {7, 1}, {11, 100}, {17, 116}, {18, 107}, {20, 6}, {21, 5}};
+        {1, 5}, {2, 4}, {4, 2}, {5, 1}, {6, 1}, {11, 95}, {13, 3}, {17, 116}, {18, 107}, {20, 4}, {21, 6}};
     EXPECT_EQ(por_assunto, esperado);
 }

@@ -184,7 +184,8 @@ TEST_F(RodadaTemporada, UmaTemporadaDaLigaConfereComOResumoGuardado) {
     EXPECT_EQ(m.arquivo.confrontos.size(), liga);
 
     const std::string r = resumo(m);
-    EXPECT_EQ(fnv(r), 14666793343710600031ULL) << r;
+    // Taken again when the players began to develop on league days.
+    EXPECT_EQ(fnv(r), 3263608000148937038ULL) << r;
 }
 
 TEST_F(RodadaTemporada, AMesmaSementeDaAMesmaTemporada) {

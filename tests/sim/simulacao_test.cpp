@@ -190,7 +190,8 @@ TEST_F(SimulacaoPequena, OResumoMudaComQualquerRegistro) {
 //   - the start sponsorship written in the ledgers, the season's interest summed.
 //   - the lists of transfers and loans in the digest (empty here).
 //   - the contract notices of the human clubs on entering the main screen (no draws).
-constexpr const char* resumo_regressao = "a55c512e23bf7a3b";
+//   - the players' strength grows and declines after every league day.
+constexpr const char* resumo_regressao = "32ebc550fe59b78b";
 
 TEST(RegressaoBasePadrao, DozeDiasDeBrasilEArgentinaComSemente7DaoOResumoGuardado) {
     EXIGE_BASE();

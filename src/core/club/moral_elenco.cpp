@@ -4,6 +4,7 @@
 #include "club/elenco_time.h"
 #include "season/temporada_nova.h"
 #include "season/tipos_competicao.h"
+#include "transfers/transferencia.h"
 #include "world/indice.h"
 #include "world/mundo.h"
 
@@ -107,11 +108,7 @@ std::int32_t morte_na_equipe(Mundo& m, std::int32_t clube) {
         if (j.time != clube || j.idade <= 54) continue;
         const bool sorteado = m.Random(3) == 1;
         if (!sorteado && j.idade <= 60) continue;
-        j.time = -1;
-        j.avenda = 0;
-        j.emprestimo = 0;
-        j.escalado = 0;
-        conta_elenco_time(m, clube, data_do_dia(m));
+        deixa_o_clube(m, static_cast<std::int32_t>(p));
         m.times[static_cast<std::size_t>(clube)].pontos[tipo_liga] -= 5;
         return static_cast<std::int32_t>(p);
     }

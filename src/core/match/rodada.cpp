@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "careers/desenvolvimento.h"
 #include "club/contratos.h"
 #include "match/contexto_partida.h"
 #include "match/em_campo.h"
@@ -201,6 +202,8 @@ void fluxo_rapido(Mundo& m, const grupo_do_dia_& g) {
 }
 
 void encerra_dia(Mundo& m) {
+    // League and state championship days develop the players.
+    evolui_jogadores(m, m.estado.tipo_dia);
     if (m.estado.tipo_dia != tipo_liga) return;
     if (avanca_rodada_liga(m)) {
         // Each division's top scorer, before the tables pay and register the league's end.
@@ -265,8 +268,10 @@ avanco_dia_ avanca_dia(Mundo& m) {
                 j.energia = 100;
     }
     if (tipo < 0) tipo = tipo_livre;
-    // Every day, whoever is at the screen: the loans that have come to their end.
+    // Every day, whoever is at the screen: the loans that have come to their end, and every player's
+    // strength and age kept within their bounds.
     vence_emprestimos(m);
+    limita_jogadores(m);
     r.humano_no_dia = tipo >= 0 && humano_no_dia(m, tipo);
     r.tipo = tipo;
     m.estado.tipo_dia = tipo;

@@ -211,3 +211,20 @@ bool compra_emprestado(Mundo& m, std::int32_t jogador) {
     move_folha(m, comprador, dono, rnd_fracao(j.salario, escala_dinheiro));
     return transfere(m, jogador, comprador, preco);
 }
+
+bool deixa_o_clube(Mundo& m, std::int32_t jogador) {
+    if (jogador <= 0 || !com_clube(m, jogador)) return false;
+    jogador_& j = m.jogadores[static_cast<std::size_t>(jogador)];
+    const std::int32_t clube = j.time;
+    sai_do_clube(m, jogador, clube);
+    const std::int32_t i = emprestimo_do_jogador(m, jogador);
+    if (i >= 0) m.emprestimos[static_cast<std::size_t>(i)].jogador = -1;
+    move_folha(m, clube, -1, rnd_fracao(j.salario, escala_dinheiro));
+    j.time = -1;
+    j.avenda = 0;
+    j.emprestimo = 0;
+    j.escalado = 0;
+    j.titular = 0;
+    conta_elenco_time(m, clube, data_do_dia(m));
+    return true;
+}
