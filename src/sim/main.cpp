@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "database/varre_clubes.h"
+#include "match/decisoes.h"
 #include "opcoes_sim.h"
 #include "relatorio.h"
 #include "season/calendario.h"
+#include "season/fim_temporada.h"
 #include "setup/novo_jogo.h"
 #include "setup/opcoes_novo_jogo.h"
 #include "sim/resumo_mundo.h"
@@ -159,11 +161,6 @@ int main(int argc, char** argv) {
         else
             cfg.continental_1a_temporada = cfg.jogar_continental1;
     }
-    if (o.temporadas > 1)
-        aviso("a passagem de uma temporada para a seguinte ainda não existe: por enquanto só uma temporada "
-              "pode ser jogada. Jogando 1 de " +
-              std::to_string(o.temporadas) + ".");
-
     std::uint64_t semente = 0;
     if (o.semente)
         semente = *o.semente;
@@ -210,29 +207,55 @@ int main(int argc, char** argv) {
     const double t_dias = agora();
     const double cpu_dias = cpu();
     double cpu_verificacao = 0;
-    joga_dias(m, a, o.dias, [&](const Mundo& mundo, const andamento_simulacao_& andamento) {
+    const auto confere_dia = [&](const Mundo& mundo, const andamento_simulacao_& andamento) {
         if (!o.verificar) return true;
         const double c0 = cpu();
         valido = verifica("no dia " + std::to_string(mundo.estado.dia_atual) + " (" +
-                          data_curta(mundo.calendario.data(mundo.estado.dia_atual)) + "), " +
+                          data_curta(mundo.calendario.data(mundo.estado.dia_atual)) + ") da temporada " +
+                          std::to_string(ano_base_temporada + mundo.estado.temporada) + ", " +
                           std::to_string(andamento.dias) + "º dia jogado");
         cpu_verificacao += cpu() - c0;
         return valido;
-    });
-    n.tempo_dias = agora() - t_dias - n.tempo_verificacao;
-    n.cpu_dias = cpu() - cpu_dias - cpu_verificacao;
-    if (valido && o.dias > a.dias && a.fim_temporada)
-        aviso("a temporada terminou depois de " + std::to_string(a.dias) + " dias de jogo, antes dos " +
-              std::to_string(o.dias) +
-              " pedidos; a passagem para a temporada seguinte ainda não existe nesta versão.");
-    n.dias = a.dias;
-    n.partidas = a.partidas;
-    n.temporadas = a.fim_temporada ? 1 : 0;
-
-    if (!o.silencioso) {
+    };
+    // The season's tables, champions and top scorers, printed before the world turns over.
+    const auto imprime_temporada = [&] {
+        if (o.silencioso) return;
+        std::cout << "\n=== Temporada " << ano_base_temporada + m.estado.temporada << " ===\n";
         imprime_tabelas(std::cout, m);
         imprime_campeoes(std::cout, m);
         imprime_artilheiros(std::cout, m);
+    };
+    decisoes_computador substitutos;
+    for (;;) {
+        const std::int64_t faltam = o.dias < 0 ? -1 : o.dias - a.dias;
+        if (!joga_dias(m, a, faltam, confere_dia)) break;
+        if (!a.fim_temporada) {
+            imprime_temporada();
+            break;
+        }
+        ++n.temporadas;
+        imprime_temporada();
+        const bool mais = o.dias < 0 ? n.temporadas < o.temporadas : a.dias < o.dias;
+        if (!mais) break;
+        // "Continuar >>": the next season, with the stand-in coaches' answers.
+        const double c0 = cpu();
+        fim_temporada(m);
+        inicia_temporada(m, substitutos);
+        n.cpu_viradas += cpu() - c0;
+        ++n.viradas;
+        a.fim_temporada = false;
+        a.primeira_tela = true;
+        a.dia_preparado = false;
+        if (o.verificar && !(valido = verifica("na virada para a temporada " +
+                                               std::to_string(ano_base_temporada + m.estado.temporada))))
+            break;
+    }
+    n.tempo_dias = agora() - t_dias - n.tempo_verificacao;
+    n.cpu_dias = cpu() - cpu_dias - cpu_verificacao - n.cpu_viradas;
+    n.dias = a.dias;
+    n.partidas = a.partidas;
+
+    if (!o.silencioso) {
         imprime_caixa_humanos(std::cout, m);
         if (o.mercado) imprime_negocios(std::cout, a.negocios);
     }

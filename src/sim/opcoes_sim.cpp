@@ -175,7 +175,7 @@ std::string texto_ajuda_sim() {
            "  --divisoes 20|10        times por divisão (padrão: 20)\n"
            "  --humanos N             técnicos humanos, 1 a 10, em times sorteados pela semente (padrão: 1)\n"
            "  --dias N                joga N dias de jogo\n"
-           "  --temporadas N          joga N temporadas (padrão: 1; por enquanto só uma pode ser jogada)\n"
+           "  --temporadas N          joga N temporadas seguidas (padrão: 1)\n"
            "  --semente S             semente do sorteio (padrão: $QUINTAVO_SEMENTE, senão o relógio)\n"
            "  --sem-copa, --sem-estaduais, --sem-continental1, --sem-continental2, --sem-copa-mundo,\n"
            "  --sem-copa-america, --sem-eurocopa\n"

@@ -202,6 +202,8 @@ void imprime_numeros(std::ostream& o, const numeros_& n) {
     o << "\nNúmeros\n";
     o << "  Dias jogados:                    " << n.dias << '\n';
     o << "  Temporadas completas:            " << n.temporadas << '\n';
+    if (n.viradas > 0)
+        o << "  CPU por virada de temporada:     " << decimal(n.cpu_viradas * 1000 / n.viradas, 1) << " ms\n";
     o << "  Partidas:                        " << n.partidas << '\n';
     const double por_segundo = n.tempo_dias > 0 ? static_cast<double>(n.partidas) / n.tempo_dias : 0;
     o << "  Partidas por segundo:            " << decimal(por_segundo, 0) << '\n';

@@ -40,6 +40,8 @@ struct numeros_ {
     bool verificou = false;
     std::int64_t memoria_maxima_kb = 0;
     std::int32_t temporadas = 0; // seasons played to their end
+    std::int32_t viradas = 0;    // turns from one season to the next
+    double cpu_viradas = 0;      // their CPU, s
 };
 void imprime_numeros(std::ostream& o, const numeros_& n);
 

@@ -99,7 +99,22 @@ struct resultado_competicao_ {
     std::int32_t subcodigo = 0; // league: the division; state: the sub-division; else an auxiliary value
 };
 
+// The team of the year of one league division (`times_do_ano`).
+struct timeano_ {
+    std::int32_t temporada = 0;
+    std::int32_t competicao = 0;
+    std::int32_t jogadores[11] = {};
+    std::int32_t clubes[11] = {};
+    std::int32_t melhor = -1; // the player of the season
+    std::int32_t clube_melhor = -1;
+};
+
 #pragma pack(pop)
+
+QV_REGISTRO(timeano_, 104);
+QV_CAMPO_EM(timeano_, jogadores, 8);
+QV_CAMPO_EM(timeano_, clubes, 52);
+QV_CAMPO_EM(timeano_, melhor, 96);
 
 QV_REGISTRO(titulo_, 20);
 QV_CAMPO_EM(titulo_, temporada, 0);

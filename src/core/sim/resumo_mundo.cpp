@@ -53,6 +53,7 @@ std::uint64_t resumo_mundo(const Mundo& m) {
     h.lista('C', m.titulos_tecnicos);
     h.lista('A', m.artilheiros);
     h.lista('R', m.resultados_competicoes);
+    h.lista('V', m.times_do_ano);
     h.lista('E', m.emails);
     h.lista('X', m.transferencias);
     h.lista('Y', m.emprestimos);

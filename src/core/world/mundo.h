@@ -48,6 +48,7 @@ struct Mundo {
     std::vector<titulo_tecnico_> titulos_tecnicos;
     std::vector<artilheiro_> artilheiros;
     std::vector<resultado_competicao_> resultados_competicoes;
+    std::vector<timeano_> times_do_ano;
     // Each club's cash when the season began (x10000), so that the world's check can prove the season's
     // ledger explains the cash. Set at a new game, a new season and a load; not saved.
     std::vector<std::int64_t> caixa_inicio_temporada;
