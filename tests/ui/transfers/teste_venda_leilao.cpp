@@ -8,10 +8,12 @@
 #include "match/decisoes_qt.h"
 #include "principal/grade_elenco.h"
 #include "season/temporada_nova.h"
+#include "setup/recursos_jogo.h"
 #include "transfers/dialogo_venda.h"
 #include "transfers/tela_leilao.h"
 #include "widgets/rotulo_html.h"
 #include "world/formatacao.h"
+#include "world/nomes.h"
 
 #include <QAction>
 #include <QLabel>
@@ -302,6 +304,10 @@ TEST_F(venda, leilao_entre_dois_tecnicos) {
     EXPECT_EQ(tp.decisoes_mercado().leilao_aberto(), nullptr);
     EXPECT_LT(tp.grade()->linha_do_jogador(p), 0);
     EXPECT_NE(tp.jogador_selecionado(), p);
+    auto* rotulo_caixa = tp.findChild<rotulo_html*>(QStringLiteral("caixa"));
+    ASSERT_NE(rotulo_caixa, nullptr);
+    EXPECT_TRUE(rotulo_caixa->texto().contains(
+        texto_qt(dinheiro_extenso(static_cast<std::int32_t>(caixa(vendedor))))));
 }
 
 TEST_F(venda, leilao_sem_licitantes_mostra_so_o_resultado) {
@@ -360,4 +366,46 @@ TEST_F(venda, saldo_negativo_lance_zero) {
     pedido.jogador = 999'999;
     pedido.caixa = -1;
     EXPECT_EQ(d.lance_leilao(m(), pedido), 0);
+}
+
+TEST_F(venda, ficha_do_jogador_no_leilao) {
+    const std::int32_t p = vendavel();
+    ASSERT_GT(p, 0);
+    carrega_bandeiras(sp.s.recursos, sp.s.pasta);
+    j(p).posicao = lateral;
+    j(p).lado = lado_esquerdo;
+    j(p).energia = 87;
+    j(p).salario = 12'345 * escala_dinheiro;
+    const std::int32_t tipo = m().estado.tipo_dia;
+    ASSERT_GE(tipo, 0);
+    ASSERT_LT(tipo, num_tipos_jogador);
+    // The status line: suspended by cards or by a sentence, injured, or nothing.
+    struct caso {
+        std::int32_t amarelos, suspensao;
+        double lesao;
+        const char* situacao;
+    };
+    const caso casos[] = {{3, 0, 0, "Suspenso por 1 jogo"},
+                          {0, 2, 0, "Suspenso por 2 jogo(s)"},
+                          {0, 0, 5, "Jogador contundido"},
+                          {0, 0, 0, ""}};
+    for (const caso& c : casos) {
+        j(p).amarelos[tipo] = c.amarelos;
+        j(p).suspensao[tipo] = c.suspensao;
+        j(p).lesionado_ate = hoje + c.lesao;
+        tela_leilao l(m(), p, vendedor, 250'000, sp.s.recursos, sp.s.pasta);
+        EXPECT_EQ(l.situacao()->text(), QString::fromUtf8(c.situacao));
+        EXPECT_EQ(l.situacao()->isHidden(), c.situacao[0] == '\0');
+        EXPECT_EQ(l.findChild<QLabel*>(QStringLiteral("posicao"))->text(), QStringLiteral("L (E)"));
+        EXPECT_EQ(l.findChild<QLabel*>(QStringLiteral("nacionalidade"))->text(),
+                  texto_qt(nome_pais(j(p).pais)));
+        EXPECT_FALSE(l.findChild<QLabel*>(QStringLiteral("bandeira"))->pixmap().isNull());
+        EXPECT_TRUE(l.findChild<QLabel*>(QStringLiteral("preco_inicial"))
+                        ->text()
+                        .contains(QStringLiteral("$250 000")));
+        const QString dados = l.dados()->text();
+        for (const char* parte : {"Força:</b> ", "Idade:</b> ", "Energia:</b> 87%", "Salário:</b> $12 345"})
+            EXPECT_TRUE(dados.contains(QString::fromUtf8(parte))) << parte;
+        if (c.suspensao == 2) salva_foto(l, QStringLiteral("leilao_ficha"));
+    }
 }
