@@ -214,6 +214,13 @@ TEST_F(venda, campos_em_milhares) {
     d.botao_lista()->click();
     EXPECT_EQ(d.escolhida(), dialogo_venda::escolha::lista);
     EXPECT_EQ(j(p).preco_venda, 100'000 * escala_dinheiro);
+    // A player index outside the array: nothing can be chosen.
+    for (const std::int32_t fora : {-1, 0, 999'999}) {
+        dialogo_venda vazio(m(), fora);
+        EXPECT_FALSE(vazio.botao_leilao()->isEnabled()) << fora;
+        EXPECT_FALSE(vazio.botao_lista()->isEnabled()) << fora;
+        EXPECT_TRUE(vazio.multa()->isHidden()) << fora;
+    }
 }
 
 TEST_F(venda, multa_estimada_pelo_tempo_de_contrato) {
