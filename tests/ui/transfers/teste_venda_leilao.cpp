@@ -138,6 +138,7 @@ TEST_F(venda, coloca_a_venda_e_retira_da_lista) {
     EXPECT_EQ(j(p).time, vendedor);
     // The grid shows the asking price; "vender" waits for another selection.
     EXPECT_EQ(passe_na_grade(tp, p), 2'500'000);
+    salva_foto(tp, QStringLiteral("venda_listado"));
     EXPECT_EQ(tp.jogador_selecionado(), p);
     EXPECT_FALSE(tp.botao_vender()->isEnabled());
     EXPECT_FALSE(tp.botao_retirar_lista()->isHidden());
