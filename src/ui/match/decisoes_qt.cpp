@@ -5,6 +5,7 @@
 #include "match/tela_disputa_penaltis.h"
 #include "match/tela_ordem_penaltis.h"
 #include "match/tela_penalti.h"
+#include "transfers/tela_leilao.h"
 #include "world/mundo.h"
 
 #include <QWidget>
@@ -14,6 +15,7 @@ decisoes_qt::decisoes_qt(const recursos_jogo& recursos, std::filesystem::path pa
 
 decisoes_qt::~decisoes_qt() {
     fecha_penalti();
+    fecha_leilao();
 }
 
 tela_penalti* decisoes_qt::penalti_aberto() const {
@@ -73,4 +75,38 @@ void decisoes_qt::mostra_disputa(const Mundo& m, const disputa_penaltis_& d) {
     tela_disputa_penaltis tela(m, d, recursos_, pasta_, pai_);
     avisa(tela);
     tela.mostra(ritmo_);
+}
+
+// ---- auctions ----
+
+tela_leilao* decisoes_qt::leilao_aberto() const {
+    return leilao_.data();
+}
+
+void decisoes_qt::fecha_leilao() {
+    delete leilao_.data();
+}
+
+tela_leilao& decisoes_qt::tela_do_leilao(const Mundo& m, std::int32_t jogador, std::int32_t vendedor,
+                                         std::int64_t preco_inicial) {
+    if (leilao_ && leilao_->jogador() != jogador) fecha_leilao();
+    if (!leilao_) leilao_ = new tela_leilao(m, jogador, vendedor, preco_inicial, recursos_, pasta_, pai_);
+    return *leilao_;
+}
+
+std::int64_t decisoes_qt::lance_leilao(const Mundo& m, const pedido_lance_& p) {
+    tela_leilao& tela = tela_do_leilao(m, p.jogador, p.vendedor, p.preco_inicial);
+    tela.prepara_lance(m, p);
+    avisa(tela);
+    // The hook may have closed the screen.
+    if (!leilao_) return 0;
+    return tela.espera_lance(ritmo_);
+}
+
+void decisoes_qt::mostra_leilao(const Mundo& m, const aviso_leilao_& a) {
+    tela_leilao& tela = tela_do_leilao(m, a.jogador, a.vendedor, a.preco_inicial);
+    tela.prepara_resultado(a);
+    avisa(tela);
+    if (leilao_) tela.mostra_resultado(ritmo_);
+    fecha_leilao();
 }

@@ -16,6 +16,7 @@
 struct recursos_jogo;
 class QWidget;
 class tela_penalti;
+class tela_leilao;
 
 class decisoes_qt : public decisoes_computador {
   public:
@@ -42,8 +43,17 @@ class decisoes_qt : public decisoes_computador {
     // The penalty screen left open between the taker's choice and the kick, if any.
     tela_penalti* penalti_aberto() const;
 
+    // -- auctions: one screen stays open from the first bidder's turn to the result --
+    std::int64_t lance_leilao(const Mundo& m, const pedido_lance_& p) override;
+    void mostra_leilao(const Mundo& m, const aviso_leilao_& a) override;
+    tela_leilao* leilao_aberto() const;
+
   private:
     void fecha_penalti();
+    void fecha_leilao();
+    // The auction screen of `jogador`, opened when none is.
+    tela_leilao& tela_do_leilao(const Mundo& m, std::int32_t jogador, std::int32_t vendedor,
+                                std::int64_t preco_inicial);
     void avisa(QWidget& tela);
 
     const recursos_jogo& recursos_;
@@ -51,5 +61,6 @@ class decisoes_qt : public decisoes_computador {
     QPointer<QWidget> pai_;
     double ritmo_ = 1.0;
     QPointer<tela_penalti> penalti_;
+    QPointer<tela_leilao> leilao_;
     std::function<void(QWidget&)> ao_abrir_;
 };

@@ -434,6 +434,7 @@ QWidget* tela_principal::monta_elenco() {
         return b;
     };
     vender_ = novo(QStringLiteral("vender"), "vender");
+    connect(vender_, &QPushButton::clicked, this, &tela_principal::abre_venda);
     contrato_ = novo(QStringLiteral("contrato"), "contrato");
     connect(contrato_, &QPushButton::clicked, this, &tela_principal::abre_contrato);
     aposentar_ = novo(QStringLiteral("aposentar"), "aposentar");
@@ -472,8 +473,8 @@ void tela_principal::atualiza_jogador() {
     selecionado_ = linha >= 0 ? grade_->jogador_da_linha(linha) : -1;
     detalhes_->define_texto(texto_painel_jogador(m, selecionado_));
     const regras_jogador_ r = regras_do_jogador(m, selecionado_);
-    // The sale and retirement screens come with their own parts of the game: the buttons keep the rule's
-    // answer in "permitido" and stay disabled until then. The contract renewal is here.
+    // The retirement screen comes with its own part of the game: the button keeps the rule's answer in
+    // "permitido" and stays disabled until then. The sale and the contract renewal are here.
     vender_->setProperty("permitido", r.vender);
     contrato_->setProperty("permitido", r.contrato);
     aposentar_->setProperty("permitido", r.aposentar);
@@ -486,7 +487,9 @@ void tela_principal::atualiza_jogador() {
     if (selecionado_ != contrato_renovado_) contrato_renovado_ = -1;
     contrato_->setEnabled(r.contrato && contrato_renovado_ < 0);
     contrato_->setToolTip(QString());
-    if (contrato_renovado_ >= 0) vender_->setEnabled(false);
+    if (selecionado_ != venda_feita_) venda_feita_ = -1;
+    vender_->setEnabled(r.vender && contrato_renovado_ < 0 && venda_feita_ < 0);
+    vender_->setToolTip(QString());
     retirar_->setVisible(r.retirar_lista);
     retirar_->setEnabled(r.retirar_lista);
 }

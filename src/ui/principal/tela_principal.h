@@ -32,6 +32,7 @@ class tela_emprestimo;
 class dialogo_contrato;
 class tela_busca;
 class decisoes_qt;
+class dialogo_venda;
 
 class tela_principal : public tela_fundo {
     Q_OBJECT
@@ -112,6 +113,11 @@ class tela_principal : public tela_fundo {
     }
     void define_ao_abrir_busca(std::function<void(tela_busca&)> f) { ao_abrir_busca_ = std::move(f); }
 
+    // "vender" and "Vender jogador": the sale dialog of the selected player; an auction started there
+    // runs through decisoes_mercado(). Afterwards the grid and the cash are shown again.
+    void abre_venda();
+    void define_ao_abrir_venda(std::function<void(dialogo_venda&)> f) { ao_abrir_venda_ = std::move(f); }
+
     // The questions the market puts to the coaches at this computer (another human's consent to a sale,
     // the salary a player asks, the auction's bids), with the game's dialogs centred on this screen;
     // tests drive those dialogs through its define_ao_abrir.
@@ -158,6 +164,8 @@ class tela_principal : public tela_fundo {
     // The player whose contract was just renewed: "vender" and "contrato" stay disabled until another
     // player is selected.
     std::int32_t contrato_renovado_ = -1;
+    // The player just listed or auctioned: "vender" stays disabled until another player is selected.
+    std::int32_t venda_feita_ = -1;
 
     std::vector<QToolButton*> barra_;
     QWidget* painel_clube_ = nullptr;
@@ -198,4 +206,5 @@ class tela_principal : public tela_fundo {
     std::function<void(tela_emprestimo&)> ao_abrir_emprestimo_;
     std::function<void(dialogo_contrato&)> ao_abrir_contrato_;
     std::function<void(tela_busca&)> ao_abrir_busca_;
+    std::function<void(dialogo_venda&)> ao_abrir_venda_;
 };

@@ -19,6 +19,8 @@
 #include "rodada/tela_classificacao.h"
 #include "season/temporada_nova.h"
 #include "setup/sessao.h"
+#include "transfers/dialogo_venda.h"
+#include "transfers/leilao.h"
 #include "transfers/tela_busca.h"
 #include "transfers/transferencia.h"
 #include "widgets/cor_texto.h"
@@ -70,7 +72,9 @@ QMenu* tela_principal::menu_jogador() {
         entrada(QStringLiteral("Propor contrato"), "menu_propor_contrato", r.menu_propor_contrato);
     contrato->setEnabled(r.menu_propor_contrato);
     connect(contrato, &QAction::triggered, this, &tela_principal::abre_contrato);
-    entrada(QStringLiteral("Vender jogador"), "menu_vender", r.menu_vender);
+    QAction* vender = entrada(QStringLiteral("Vender jogador"), "menu_vender", r.menu_vender);
+    vender->setEnabled(r.menu_vender);
+    connect(vender, &QAction::triggered, this, &tela_principal::abre_venda);
     entrada(QStringLiteral("Aposentar jogador"), "menu_aposentar", r.menu_aposentar);
     QAction* numero = entrada(QStringLiteral("Escolher número"), "menu_numero", selecionado_ > 0);
     numero->setEnabled(selecionado_ > 0);
@@ -187,6 +191,22 @@ void tela_principal::abre_contrato() {
     if (d.exec() != QDialog::Accepted || !d.assinatura().assinou) return;
     contrato_renovado_ = p;
     atualiza_grade();
+}
+
+void tela_principal::abre_venda() {
+    Mundo& m = sessao_.mundo;
+    const std::int32_t p = selecionado_;
+    if (!regras_do_jogador(m, p).menu_vender) return;
+    dialogo_venda d(m, p, this);
+    if (ao_abrir_venda_) QTimer::singleShot(0, &d, [this, &d] { ao_abrir_venda_(d); });
+    if (d.exec() != QDialog::Accepted) return;
+    if (d.escolhida() == dialogo_venda::escolha::leilao) {
+        leilao_ l = abre_leilao(m, p, d.preco(), true, entrada_.humor_mercado);
+        conduz_leilao(m, decisoes_mercado(), l);
+    }
+    venda_feita_ = p;
+    atualiza_grade();
+    atualiza_painel_clube();
 }
 
 void tela_principal::mostra_sobre() {
