@@ -5,6 +5,7 @@
 #include "match/tela_disputa_penaltis.h"
 #include "match/tela_ordem_penaltis.h"
 #include "match/tela_penalti.h"
+#include "transfers/dialogos_compra.h"
 #include "world/mundo.h"
 
 #include <QWidget>
@@ -73,4 +74,20 @@ void decisoes_qt::mostra_disputa(const Mundo& m, const disputa_penaltis_& d) {
     tela_disputa_penaltis tela(m, d, recursos_, pasta_, pai_);
     avisa(tela);
     tela.mostra(ritmo_);
+}
+
+// ---- market ----
+
+bool decisoes_qt::aceita_venda(const Mundo& m, const pedido_venda_& p) {
+    fecha_penalti();
+    dialogo_consentimento dialogo(m, p, recursos_, pasta_, pai_);
+    avisa(dialogo);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+bool decisoes_qt::aceita_salario(const Mundo& m, const pedido_salario_& p) {
+    fecha_penalti();
+    dialogo_aumento dialogo(m, p, recursos_, pai_);
+    avisa(dialogo);
+    return dialogo.exec() == QDialog::Accepted;
 }
