@@ -1,7 +1,7 @@
 // The club browser over the world of every offered country: the list of clubs by country and division,
 // one club's squad put into the grid, and the whole screen built (tree, club page and squad), as the
-// coach opens it with F8. Offscreen; the database folder is $QUINTAVO_BASE, else "base" in the working
-// folder (the build folder).
+// coach opens it with F8. Offscreen, under the QApplication of the screens' benchmark main; the database
+// folder is $QUINTAVO_BASE, else "base" in the working folder (the build folder).
 #include <benchmark/benchmark.h>
 
 #include "../base_bench.h"
@@ -12,7 +12,6 @@
 #include "transfers/grade_clube.h"
 #include "transfers/tela_clubes.h"
 
-#include <QApplication>
 #include <QTreeWidget>
 #include <memory>
 
@@ -93,13 +92,3 @@ void BM_tela_clubes_constroi(benchmark::State& state) {
 BENCHMARK(BM_arvore_clubes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_grade_clube_preenche)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_tela_clubes_constroi)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

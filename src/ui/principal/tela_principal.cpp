@@ -534,6 +534,12 @@ QWidget* tela_principal::monta_direita() {
     proximo_ = rotulo("proximo_jogo", painel_jogo_);
     proximo_->define_quebra_automatica(true);
     pj->addWidget(proximo_, 1);
+    // The next match leads to the opponent's page in the club browser.
+    proximo_->setCursor(Qt::PointingHandCursor);
+    connect(proximo_, &rotulo_html::clicado, this, [this] {
+        const std::int32_t adversario = proximo_jogo(sessao_.mundo, clube_).adversario;
+        if (adversario >= 0) abre_clubes(adversario);
+    });
     l->addWidget(painel_jogo_);
 
     confrontos_ = rotulo("confrontos", w);

@@ -35,6 +35,7 @@ dialogo_oferta::dialogo_oferta(const Mundo& m, std::int32_t comprador, std::int3
     setWindowTitle(QStringLiteral("Fazer uma oferta"));
     setModal(true);
     setStyleSheet(folha_estilo_partida() + QStringLiteral(R"(
+QLabel#nome_jogador { color: #F2F2E6; font-size: 12pt; font-weight: bold; }
 QLabel#valor_jogador { color: #FFE36B; font-weight: bold; }
 QLabel#oferta_extenso { font-weight: bold; }
 QPushButton#fechar { padding: 2px 8px; min-width: 14px; }
@@ -49,7 +50,7 @@ QPushButton#fechar { padding: 2px 8px; min-width: 14px; }
     QHBoxLayout* topo = topo_com_fechar(QStringLiteral("Fazer uma oferta"), this, fechar);
     connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* nome = rotulo_subtitulo(nome_jogador_qt(m, jogador), this);
+    auto* nome = new QLabel(nome_jogador_qt(m, jogador), this);
     nome->setObjectName(QStringLiteral("nome_jogador"));
     auto* valor = new QLabel(QStringLiteral("Valor: ") + dinheiro(passe), this);
     valor->setObjectName(QStringLiteral("valor_jogador"));

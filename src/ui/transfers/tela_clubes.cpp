@@ -12,12 +12,14 @@
 #include "world/mundo.h"
 #include "world/nomes.h"
 
+#include <QCollator>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -127,6 +129,7 @@ QPushButton#fechar { padding: 2px 8px; min-width: 14px; }
 
 void tela_clubes::monta_arvore() {
     itens_.assign(m_.times.size(), nullptr);
+    QCollator colador(QLocale(QLocale::Portuguese, QLocale::Brazil));
     for (const pais_clubes_& p : arvore_clubes(m_)) {
         auto* pais = new QTreeWidgetItem(arvore_, {texto_qt(nome_pais(p.pais))});
         pais->setIcon(0, icone_bandeira(recursos_, p.pais));
@@ -139,8 +142,15 @@ void tela_clubes::monta_arvore() {
                                                                : QStringLiteral("Outros clubes")});
                 pai->setData(0, papel_clube, -1);
             }
-            for (const std::int32_t c : g.clubes) {
-                auto* item = new QTreeWidgetItem(pai, {nome_clube_qt(m_, c)});
+            // Alphabetical within the group, the way a coach looks a club up.
+            std::vector<std::pair<QString, std::int32_t>> clubes;
+            for (const std::int32_t c : g.clubes)
+                clubes.emplace_back(nome_clube_qt(m_, c), c);
+            std::stable_sort(clubes.begin(), clubes.end(), [&colador](const auto& a, const auto& b) {
+                return colador.compare(a.first, b.first) < 0;
+            });
+            for (const auto& [nome, c] : clubes) {
+                auto* item = new QTreeWidgetItem(pai, {nome});
                 item->setData(0, papel_clube, c);
                 itens_[static_cast<std::size_t>(c)] = item;
             }

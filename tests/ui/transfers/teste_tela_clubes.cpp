@@ -16,6 +16,7 @@
 #include "transfers/negociacao.h"
 #include "transfers/tela_busca.h"
 #include "transfers/tela_clubes.h"
+#include "widgets/rotulo_html.h"
 #include "world/formatacao.h"
 #include "world/nomes.h"
 
@@ -266,6 +267,7 @@ TEST_F(navegador, oferta_recusada_e_aceita) {
                         d.campo()->setText(QStringLiteral("999999"));
                         EXPECT_FALSE(d.propor()->isEnabled());
                         EXPECT_TRUE(d.extenso()->styleSheet().contains(QStringLiteral("#FF4040")));
+                        salva_foto(d, QStringLiteral("navegador_oferta_sem_caixa"));
                         d.campo()->setText(QString());
                         EXPECT_FALSE(d.propor()->isEnabled());
                     }
@@ -433,5 +435,22 @@ TEST(navegador_dois_humanos, consentimento_do_vendedor) {
     EXPECT_EQ(abertas, QStringList({QStringLiteral("dialogo_consentimento"),
                                     QStringLiteral("dialogo_consentimento")}));
     EXPECT_EQ(m.jogadores[static_cast<std::size_t>(p)].time, h);
+    t.permite_fechar();
+}
+
+// A click on the main screen's next match opens the browser on the opponent.
+TEST_F(navegador, proximo_jogo_leva_ao_adversario) {
+    tela_principal t(sp.s, true);
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    const std::int32_t adversario = proximo_jogo(m(), t.clube()).adversario;
+    ASSERT_GE(adversario, 0);
+    std::int32_t visto = -1;
+    t.define_ao_abrir_clubes([&](tela_clubes& c) {
+        visto = c.clube();
+        c.reject();
+    });
+    QTest::mouseClick(t.painel_proximo_jogo(), Qt::LeftButton);
+    EXPECT_EQ(visto, adversario);
     t.permite_fechar();
 }
