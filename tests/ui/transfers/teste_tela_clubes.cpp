@@ -162,6 +162,16 @@ TEST_F(navegador, arvore_e_pagina_do_clube) {
     c.resize(1040, 680);
     c.show();
     salva_foto(c, QStringLiteral("navegador_clube"));
+
+    // "X" and Esc close it.
+    auto* fechar = c.findChild<QPushButton*>(QStringLiteral("fechar"));
+    ASSERT_NE(fechar, nullptr);
+    fechar->click();
+    EXPECT_FALSE(c.isVisible());
+    c.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    QTest::keyClick(&c, Qt::Key_Escape);
+    EXPECT_FALSE(c.isVisible());
 }
 
 // Which buttons a player enables, row by row, and the full squad's notice.
