@@ -6,6 +6,7 @@
 #include "match/tela_ordem_penaltis.h"
 #include "match/tela_penalti.h"
 #include "transfers/tela_leilao.h"
+#include "transfers/dialogos_compra.h"
 #include "world/mundo.h"
 
 #include <QWidget>
@@ -109,4 +110,20 @@ void decisoes_qt::mostra_leilao(const Mundo& m, const aviso_leilao_& a) {
     avisa(tela);
     if (leilao_) tela.mostra_resultado(ritmo_);
     fecha_leilao();
+}
+
+// ---- market ----
+
+bool decisoes_qt::aceita_venda(const Mundo& m, const pedido_venda_& p) {
+    fecha_penalti();
+    dialogo_consentimento dialogo(m, p, recursos_, pasta_, pai_);
+    avisa(dialogo);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+bool decisoes_qt::aceita_salario(const Mundo& m, const pedido_salario_& p) {
+    fecha_penalti();
+    dialogo_aumento dialogo(m, p, recursos_, pai_);
+    avisa(dialogo);
+    return dialogo.exec() == QDialog::Accepted;
 }

@@ -40,6 +40,11 @@ class decisoes_qt : public decisoes_computador {
     std::vector<std::int32_t> ordem_penaltis(const Mundo& m, const pedido_ordem_penaltis_& p) override;
     void mostra_disputa(const Mundo& m, const disputa_penaltis_& d) override;
 
+    // The market's questions at this computer: another human coach's consent to sell his player, and
+    // the raise a player asks to move.
+    bool aceita_venda(const Mundo& m, const pedido_venda_& p) override;
+    bool aceita_salario(const Mundo& m, const pedido_salario_& p) override;
+
     // The penalty screen left open between the taker's choice and the kick, if any.
     tela_penalti* penalti_aberto() const;
 

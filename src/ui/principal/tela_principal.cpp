@@ -203,8 +203,9 @@ QWidget* tela_principal::monta_barra() {
     b = botao(QStringLiteral("estadio"), QStringLiteral("Estádio"), "botao_estadio");
     com_acao(b, nova_acao(nullptr, QStringLiteral("Estádio"), "acao_estadio"));
     b = botao(QStringLiteral("times"), QStringLiteral("Ver todos os times - F8"), "botao_times");
-    a = nova_acao(nullptr, QStringLiteral("Ver todos os times"), "acao_times");
+    a = nova_acao(nullptr, QStringLiteral("Ver todos os times"), "acao_times", true);
     a->setShortcut(Qt::Key_F8);
+    connect(a, &QAction::triggered, this, [this] { abre_clubes(); });
     com_acao(b, a);
     b = botao(QStringLiteral("procurar"), QStringLiteral("Procurar jogador - F7"), "botao_procurar");
     a = nova_acao(nullptr, QStringLiteral("Procurar jogador"), "acao_procurar", true);
@@ -536,6 +537,12 @@ QWidget* tela_principal::monta_direita() {
     proximo_ = rotulo("proximo_jogo", painel_jogo_);
     proximo_->define_quebra_automatica(true);
     pj->addWidget(proximo_, 1);
+    // The next match leads to the opponent's page in the club browser.
+    proximo_->setCursor(Qt::PointingHandCursor);
+    connect(proximo_, &rotulo_html::clicado, this, [this] {
+        const std::int32_t adversario = proximo_jogo(sessao_.mundo, clube_).adversario;
+        if (adversario >= 0) abre_clubes(adversario);
+    });
     l->addWidget(painel_jogo_);
 
     confrontos_ = rotulo("confrontos", w);

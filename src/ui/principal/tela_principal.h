@@ -31,6 +31,7 @@ class tela_extrato;
 class tela_emprestimo;
 class dialogo_contrato;
 class tela_busca;
+class tela_clubes;
 class decisoes_qt;
 class dialogo_venda;
 
@@ -87,6 +88,9 @@ class tela_principal : public tela_fundo {
     void abre_contrato();
     // "Procurar jogador" (F7).
     void abre_busca();
+    // "Ver todos os times" (F8) on `clube` (the own club when outside the tree) with `jogador` selected,
+    // over `pai` (this screen when null); afterwards the squad and the cash are shown again.
+    void abre_clubes(std::int32_t clube = -1, std::int32_t jogador = -1, QWidget* pai = nullptr);
     void retira_da_lista();
     // The loans of the selected player: a borrowed one goes back, or is bought at his value; one of the
     // club's own is offered for loan or no longer.
@@ -112,6 +116,7 @@ class tela_principal : public tela_fundo {
         ao_abrir_contrato_ = std::move(f);
     }
     void define_ao_abrir_busca(std::function<void(tela_busca&)> f) { ao_abrir_busca_ = std::move(f); }
+    void define_ao_abrir_clubes(std::function<void(tela_clubes&)> f) { ao_abrir_clubes_ = std::move(f); }
 
     // "vender" and "Vender jogador": the sale dialog of the selected player; an auction started there
     // runs through decisoes_mercado(). Afterwards the grid and the cash are shown again.
@@ -207,4 +212,5 @@ class tela_principal : public tela_fundo {
     std::function<void(dialogo_contrato&)> ao_abrir_contrato_;
     std::function<void(tela_busca&)> ao_abrir_busca_;
     std::function<void(dialogo_venda&)> ao_abrir_venda_;
+    std::function<void(tela_clubes&)> ao_abrir_clubes_;
 };

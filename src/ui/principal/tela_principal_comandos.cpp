@@ -22,6 +22,7 @@
 #include "transfers/dialogo_venda.h"
 #include "transfers/leilao.h"
 #include "transfers/tela_busca.h"
+#include "transfers/tela_clubes.h"
 #include "transfers/transferencia.h"
 #include "widgets/cor_texto.h"
 #include "widgets/rotulo_html.h"
@@ -179,7 +180,21 @@ void tela_principal::abre_emprestimo() {
 
 void tela_principal::abre_busca() {
     tela_busca t(sessao_.mundo, sessao_.recursos, this);
+    connect(&t, &tela_busca::ver_clube, this,
+            [this, &t](std::int32_t clube, std::int32_t jogador) { abre_clubes(clube, jogador, &t); });
     if (ao_abrir_busca_) QTimer::singleShot(0, &t, [this, &t] { ao_abrir_busca_(t); });
+    t.exec();
+}
+
+void tela_principal::abre_clubes(std::int32_t clube, std::int32_t jogador, QWidget* pai) {
+    tela_clubes t(sessao_.mundo, clube_, decisoes_mercado(), sessao_.recursos, sessao_.pasta,
+                  pai ? pai : this);
+    t.mostra_clube(clube, jogador);
+    connect(&t, &tela_clubes::elenco_mudou, this, [this] {
+        atualiza_grade();
+        atualiza_painel_clube();
+    });
+    if (ao_abrir_clubes_) QTimer::singleShot(0, &t, [this, &t] { ao_abrir_clubes_(t); });
     t.exec();
 }
 

@@ -3,6 +3,7 @@
 #include "match/tema_partida.h"
 #include "novo_jogo/tema_novo_jogo.h"
 #include "transfers/modelo_busca.h"
+#include "world/indice.h"
 #include "world/mundo.h"
 #include "world/nomes.h"
 
@@ -12,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -175,12 +177,16 @@ QPushButton#fechar { padding: 2px 8px; min-width: 14px; }
         lista_->setColumnWidth(coluna, largura);
     connect(h, &QHeaderView::sectionClicked, this, &tela_busca::clique_cabecalho);
 
-    // The club's page, where the player could be bought or borrowed, is not in the game yet: the button
-    // says so, and a double-click on a row does nothing.
     ver_clube_ = new QPushButton(QStringLiteral("Ver clube do jogador"), this);
     ver_clube_->setObjectName(QStringLiteral("ver_clube"));
     ver_clube_->setAutoDefault(false);
-    mostra_disponibilidade(*ver_clube_, false);
+    ver_clube_->setEnabled(false);
+    connect(ver_clube_, &QPushButton::clicked, this, &tela_busca::pede_clube);
+    connect(lista_, &QTableView::doubleClicked, this, &tela_busca::pede_clube);
+    connect(lista_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { ver_clube_->setEnabled(jogador_escolhido() > 0); });
+    connect(modelo_, &QAbstractItemModel::modelReset, this,
+            [this] { ver_clube_->setEnabled(jogador_escolhido() > 0); });
     auto* baixo = new QHBoxLayout;
     baixo->addStretch(1);
     baixo->addWidget(ver_clube_);
@@ -228,6 +234,19 @@ void tela_busca::procura() {
     crescente_ = true;
     resultado_->setText(n == 0 ? QStringLiteral("Nenhum jogador encontrado")
                                : QStringLiteral("%1 jogadores encontrados").arg(n));
+}
+
+std::int32_t tela_busca::jogador_escolhido() const {
+    const QModelIndexList linhas = lista_->selectionModel()->selectedRows();
+    return linhas.isEmpty() ? -1 : modelo_->jogador_da_linha(linhas.first().row());
+}
+
+void tela_busca::pede_clube() {
+    const std::int32_t p = jogador_escolhido();
+    if (p <= 0 || !indice_valido(m_.jogadores, p)) return;
+    const std::int32_t clube = m_.jogadores[static_cast<std::size_t>(p)].time;
+    if (!indice_valido(m_.times, clube)) return;
+    emit ver_clube(clube, p);
 }
 
 void tela_busca::clique_cabecalho(int coluna) {

@@ -2,8 +2,9 @@
 // "Procurar jogador": the coach picks position, strength, age, value, characteristics, nationality, the
 // start of a name, the side and a few flags, presses "Procurar" and gets every professional of the
 // world who fits, with his club, figures and value. Clicking the "Passe" header orders the list by
-// value, up and down in turn. The way from a result to its club's page is shown but not open yet. Esc
-// or "X" closes the screen; it changes nothing in the world.
+// value, up and down in turn. "Ver clube do jogador", or a double-click on a row, asks for the club
+// browser on the player's club (`ver_clube`). Esc or "X" closes the screen; it changes nothing in the
+// world.
 #include <QDialog>
 #include <cstdint>
 
@@ -32,6 +33,11 @@ class tela_busca : public QDialog {
     modelo_busca* modelo() const { return modelo_; }
     QTableView* lista() const { return lista_; }
     QLabel* resultado() const { return resultado_; }
+    QPushButton* botao_ver_clube() const { return ver_clube_; }
+
+  signals:
+    // The coach wants to see the club of the chosen player, with that player selected.
+    void ver_clube(std::int32_t clube, std::int32_t jogador);
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -39,6 +45,9 @@ class tela_busca : public QDialog {
   private:
     QComboBox* combo(const char* nome);
     void clique_cabecalho(int coluna);
+    // The player of the selected row, -1 with none.
+    std::int32_t jogador_escolhido() const;
+    void pede_clube();
 
     const Mundo& m_;
     const recursos_jogo& recursos_;

@@ -294,12 +294,13 @@ TEST_F(tela, barra_teclas_e_comandos_que_ainda_virao) {
                             "Informações do técnicos",
                             "Campeões e estatísticas",
                             "Caixa de emails"};
-    // Only the options menu, the finances, the league tables, the player search and the inbox have their
-    // screens already.
+    // Only the options menu, the finances, the league tables, the club browser, the player search and the
+    // inbox have their screens already.
     for (int i = 0; i < 11; ++i) {
         ASSERT_NE(t.botao_barra(i), nullptr);
         EXPECT_EQ(t.botao_barra(i)->toolTip(), dicas[i]);
-        EXPECT_EQ(t.botao_barra(i)->isEnabled(), i == 0 || i == 2 || i == 3 || i == 7 || i == 10) << i;
+        EXPECT_EQ(t.botao_barra(i)->isEnabled(), i == 0 || i == 2 || i == 3 || i == 6 || i == 7 || i == 10)
+            << i;
     }
     EXPECT_EQ(t.botao_barra(11), nullptr);
 
@@ -324,7 +325,7 @@ TEST_F(tela, barra_teclas_e_comandos_que_ainda_virao) {
         {"acao_juniores", QKeySequence(Qt::Key_F6), false},
         {"acao_estadio", {}, false},
         {"acao_procurar", QKeySequence(Qt::Key_F7), true},
-        {"acao_times", QKeySequence(Qt::Key_F8), false},
+        {"acao_times", QKeySequence(Qt::Key_F8), true},
         {"acao_ranking_tecnicos", {}, false},
         {"acao_adicionar_tecnicos", {}, false},
         {"acao_contratacoes_tecnicos", {}, false},

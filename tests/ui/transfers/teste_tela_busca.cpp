@@ -1,10 +1,11 @@
 // "Procurar jogador": opened from the main screen (button and F7), the criteria with their choices, a
-// search by position and name with its count, the order by value, the club's way shown disabled, Esc.
+// search by position and name with its count, the order by value, the way to the player's club, Esc.
 #include "../foto.h"
 #include "../principal/mundo_principal.h"
 #include "transfers/busca_jogador.h"
 #include "transfers/modelo_busca.h"
 #include "transfers/tela_busca.h"
+#include "transfers/tela_clubes.h"
 #include "world/formatacao.h"
 #include "world/nomes.h"
 
@@ -94,7 +95,7 @@ TEST_F(busca, criterios_comecam_em_qualquer) {
 }
 
 // The toolbar button and F7 open the search; a search by position and name, its count, the list in the
-// order of value both ways, the club's way disabled, Esc.
+// order of value both ways, the way to the player's club, Esc.
 TEST_F(busca, abre_da_principal_procura_ordena_e_fecha) {
     // A goalkeeper of the world whose name starts with a letter that other players share.
     std::int32_t alvo = -1;
@@ -168,23 +169,36 @@ TEST_F(busca, abre_da_principal_procura_ordena_e_fecha) {
         EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
         salva_foto(c, QStringLiteral("busca_goleiros"));
 
-        // The club's page is still to come: a double-click on a row opens nothing.
+        // A double-click on a row, or "Ver clube do jogador", opens the club browser on his club with him
+        // selected, over the search.
+        auto* ver = c.findChild<QPushButton*>(QStringLiteral("ver_clube"));
+        ASSERT_NE(ver, nullptr);
+        std::vector<std::pair<std::int32_t, std::int32_t>> vistos;
+        t.define_ao_abrir_clubes([&](tela_clubes& n) {
+            vistos.emplace_back(n.clube(), n.jogador_selecionado());
+            EXPECT_EQ(n.parentWidget(), &c);
+            n.reject();
+        });
         c.lista()->selectRow(0);
+        const std::int32_t primeiro = c.modelo()->jogador_da_linha(0);
         const QRect linha = c.lista()->visualRect(c.modelo()->index(0, modelo_busca::col_jogador));
+        QTest::mouseClick(c.lista()->viewport(), Qt::LeftButton, {}, linha.center());
         QTest::mouseDClick(c.lista()->viewport(), Qt::LeftButton, {}, linha.center());
+        ASSERT_TRUE(ver->isEnabled());
+        c.lista()->selectRow(1);
+        const std::int32_t segundo = c.modelo()->jogador_da_linha(1);
+        ver->click();
+        const auto clube_de = [&](std::int32_t p) { return m().jogadores[static_cast<std::size_t>(p)].time; };
+        EXPECT_EQ(vistos, (std::vector<std::pair<std::int32_t, std::int32_t>>{{clube_de(primeiro), primeiro},
+                                                                              {clube_de(segundo), segundo}}));
         EXPECT_EQ(QApplication::activeModalWidget(), &c);
 
-        // Nothing found reads so.
+        // Nothing found reads so, and leaves nothing to open.
         nome->setText(QStringLiteral("zzzz"));
         c.findChild<QPushButton*>(QStringLiteral("procurar"))->click();
         EXPECT_EQ(c.resultado()->text(), QStringLiteral("Nenhum jogador encontrado"));
         EXPECT_EQ(c.modelo()->rowCount(), 0);
-
-        // Its button says so.
-        auto* ver = c.findChild<QPushButton*>(QStringLiteral("ver_clube"));
-        ASSERT_NE(ver, nullptr);
         EXPECT_FALSE(ver->isEnabled());
-        EXPECT_EQ(ver->toolTip(), QStringLiteral("Disponível em breve"));
 
         QTest::keyClick(&c, Qt::Key_Escape);
         EXPECT_FALSE(c.isVisible());
