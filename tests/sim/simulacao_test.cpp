@@ -191,7 +191,8 @@ TEST_F(SimulacaoPequena, OResumoMudaComQualquerRegistro) {
 //   - the lists of transfers and loans in the digest (empty here).
 //   - the contract notices of the human clubs on entering the main screen (no draws).
 //   - the players' strength grows and declines after every league day.
-constexpr const char* resumo_regressao = "32ebc550fe59b78b";
+//   - the teams of the year in the digest (empty here).
+constexpr const char* resumo_regressao = "a75ed8c12eec4ff7";
 
 TEST(RegressaoBasePadrao, DozeDiasDeBrasilEArgentinaComSemente7DaoOResumoGuardado) {
     EXIGE_BASE();
