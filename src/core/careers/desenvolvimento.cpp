@@ -261,7 +261,8 @@ std::int32_t limiar_aposentadoria(std::int32_t idade, bool e_goleiro) {
     return -1;
 }
 
-aposentadoria_ aposenta(Mundo& m, std::int32_t jogador, const std::string& nome, std::int32_t posicao) {
+aposentadoria_ aposenta(Mundo& m, std::int32_t jogador, const std::string& nome, std::int32_t posicao,
+                        bool recontar) {
     aposentadoria_ r;
     if (jogador <= 0 || !indice_valido(m.jogadores, jogador)) return r;
     const jogador_ antigo = m.jogadores[static_cast<std::size_t>(jogador)];
@@ -293,12 +294,12 @@ aposentadoria_ aposenta(Mundo& m, std::int32_t jogador, const std::string& nome,
     const std::int32_t pos = std::clamp(antigo.posicao, 0, num_posicoes - 1);
     const bool precisa = !t.humano && !antigo.junior && (t.nposicao[pos] < 3 || t.nelenco < 16);
     const bool academia_cheia = t.njuniores > 17;
-    deixa_o_clube(m, jogador);
+    deixa_o_clube(m, jogador, recontar);
     if (academia_cheia || precisa)
         r.novato = cria_novato(m, antigo, clube, nome);
     else
         r.novato = cria_junior(m, clube, posicao >= 0 ? posicao : antigo.posicao, -1, nome);
-    conta_elenco_time(m, clube, data_do_dia(m));
+    if (recontar) conta_elenco_time(m, clube, data_do_dia(m));
     return r;
 }
 
@@ -316,7 +317,9 @@ std::vector<aposentadoria_> envelhece_e_aposenta(Mundo& m) {
         if (j.idade < 33 || j.junior) continue;
         const std::int32_t limiar = limiar_aposentadoria(j.idade, j.posicao == goleiro);
         if (m.Random(100) <= limiar) continue;
-        r.push_back(aposenta(m, static_cast<std::int32_t>(p), {}, -1));
+        r.push_back(aposenta(m, static_cast<std::int32_t>(p), {}, -1, false));
     }
+    // The squads counted again once everybody has aged (the loop left the counts as they were).
+    conta_elencos(m, data_do_dia(m));
     return r;
 }

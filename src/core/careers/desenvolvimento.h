@@ -34,9 +34,10 @@ struct aposentadoria_ {
 // retires him; empty and -1 otherwise: a generated name and the player's own position). A player of a
 // club of the countries in play may become a coach; he leaves the club, his loans end, he leaves its
 // line-ups and duties; a computer club short of players in his position (or of players) gets a new
-// professional, others a new academy player.
+// professional, others a new academy player. `recontar` false leaves the club's counts as they were
+// (still counting him), for the new season, which recounts every squad afterwards.
 aposentadoria_ aposenta(Mundo& m, std::int32_t jogador, const std::string& nome = {},
-                        std::int32_t posicao = -1);
+                        std::int32_t posicao = -1, bool recontar = true);
 
 // The new season's ageing: every player with a club is a year older; computer clubs' players lose their
 // sale and loan offers (not a loan in progress), and those of 33 or more may retire, the more likely the

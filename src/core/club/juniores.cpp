@@ -50,13 +50,6 @@ std::int32_t talento_sorteado(std::int32_t nivel, std::int32_t r) {
     return busca(baixo);
 }
 
-std::int32_t conta_juniores(const Mundo& m, std::int32_t clube) {
-    std::int32_t n = 0;
-    for (const jogador_& j : m.jogadores)
-        if (j.time == clube && j.junior) ++n;
-    return n;
-}
-
 // Nationality of a youngster: the club's country, now and then one of the countries its academies draw
 // from (each draw independent; a later one overrides).
 std::int32_t nacionalidade(Mundo& m, const time_& t) {
@@ -103,7 +96,7 @@ std::int32_t cria_junior(Mundo& m, std::int32_t clube, std::int32_t posicao, std
                          const std::string& nome, std::int64_t preco_maximo) {
     if (!indice_valido(m.times, clube)) return -1;
     if (registro >= 0 && (registro == 0 || !indice_valido(m.jogadores, registro))) return -1;
-    if (registro < 0 && conta_juniores(m, clube) >= max_juniores) return -1;
+    if (registro < 0 && m.times[static_cast<std::size_t>(clube)].njuniores >= max_juniores) return -1;
     const time_& t = m.times[static_cast<std::size_t>(clube)];
     jogador_ j;
     j.junior = 1;

@@ -212,7 +212,7 @@ bool compra_emprestado(Mundo& m, std::int32_t jogador) {
     return transfere(m, jogador, comprador, preco);
 }
 
-bool deixa_o_clube(Mundo& m, std::int32_t jogador) {
+bool deixa_o_clube(Mundo& m, std::int32_t jogador, bool recontar) {
     if (jogador <= 0 || !com_clube(m, jogador)) return false;
     jogador_& j = m.jogadores[static_cast<std::size_t>(jogador)];
     const std::int32_t clube = j.time;
@@ -225,6 +225,6 @@ bool deixa_o_clube(Mundo& m, std::int32_t jogador) {
     j.emprestimo = 0;
     j.escalado = 0;
     j.titular = 0;
-    conta_elenco_time(m, clube, data_do_dia(m));
+    if (recontar) conta_elenco_time(m, clube, data_do_dia(m));
     return true;
 }
