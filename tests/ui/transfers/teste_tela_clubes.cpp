@@ -7,8 +7,10 @@
 #include "club/painel_clube.h"
 #include "club/regras_elenco.h"
 #include "match/decisoes_qt.h"
+#include "match/rodada.h"
 #include "match/tema_partida.h"
 #include "principal/grade_elenco.h"
+#include "season/temporada_nova.h"
 #include "transfers/arvore_clubes.h"
 #include "transfers/dialogo_oferta.h"
 #include "transfers/dialogos_compra.h"
@@ -16,6 +18,7 @@
 #include "transfers/negociacao.h"
 #include "transfers/tela_busca.h"
 #include "transfers/tela_clubes.h"
+#include "transfers/transferencia.h"
 #include "widgets/rotulo_html.h"
 #include "world/formatacao.h"
 #include "world/nomes.h"
@@ -323,6 +326,17 @@ TEST_F(navegador, pega_emprestado) {
     EXPECT_EQ(j(p).emprestimo, emprestimo_aqui);
     EXPECT_EQ(clube(h).caixa, caixa);
     t.permite_fechar();
+    t.close();
+
+    // The loan's last day comes: the next day he is back at his club, off the coach's squad list.
+    m().emprestimos.back().fim = data_do_dia(m());
+    avanca_dia(m());
+    EXPECT_EQ(j(p).time, v);
+    EXPECT_EQ(j(p).emprestimo, 0);
+    EXPECT_EQ(j(p).contrato_ate, data_do_dia(m()) + dias_volta_emprestimo);
+    tela_principal depois(sp.s, false);
+    EXPECT_LT(depois.grade()->linha_do_jogador(p), 0);
+    depois.permite_fechar();
 }
 
 // The player of a club of greater reputation asks a raise: "Recusar" leaves him, "Aceitar" signs him at
