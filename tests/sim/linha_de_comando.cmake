@@ -16,8 +16,8 @@ set(casos
   "--pasta ${BASE}/nao_existe|1|não tem a base de times"
   "--pasta ${BASE} --paises 0|1|não é oferecido pela base"
   "--ajuda|0|Uso: quintavo-sim"
-  "--pasta ${BASE} --divisoes 10 --dias 50 --semente 3 --silencioso|0|a temporada terminou depois de 18 dias"
-  "--pasta ${BASE} --divisoes 10 --temporadas 2 --semente 3 --silencioso|0|Jogando 1 de 2."
+  "--pasta ${BASE} --divisoes 10 --dias 50 --semente 3 --silencioso|0|Dias jogados:                    50\n  Temporadas completas:            2\n"
+  "--pasta ${BASE} --divisoes 10 --temporadas 3 --semente 3 --silencioso --verificar|0|Temporadas completas:            3\n"
   "--pasta ${BASE} --divisoes 10 --dias 1 --semente 3 --silencioso --calendario|0|\n366 ")
 
 set(falhas 0)
