@@ -319,7 +319,14 @@ std::vector<aposentadoria_> envelhece_e_aposenta(Mundo& m) {
         if (m.Random(100) <= limiar) continue;
         r.push_back(aposenta(m, static_cast<std::int32_t>(p), {}, -1, false));
     }
-    // The squads counted again once everybody has aged (the loop left the counts as they were).
+    // The squads counted again once everybody has aged (the loop left the counts as they were), and the
+    // clubs that lost their captain or taker pick new ones.
     conta_elencos(m, data_do_dia(m));
+    std::vector<std::int32_t> sem_capitao;
+    for (const aposentadoria_& a : r) {
+        const time_& t = m.times[static_cast<std::size_t>(a.clube)];
+        if (t.capitao == 0 || t.batedor == 0) sem_capitao.push_back(a.clube);
+    }
+    define_capitaes_e_batedores(m, sem_capitao);
     return r;
 }

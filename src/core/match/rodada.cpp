@@ -1,5 +1,6 @@
 #include "match/rodada.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -268,17 +269,21 @@ avanco_dia_ avanca_dia(Mundo& m) {
                 j.energia = 100;
     }
     if (tipo < 0) tipo = tipo_livre;
-    // Every day, whoever is at the screen: the loans that have come to their end, and every player's
-    // strength and age kept within their bounds.
+    // Every day, whoever is at the screen: the loans that have come to their end.
     vence_emprestimos(m);
-    limita_jogadores(m);
     r.humano_no_dia = tipo >= 0 && humano_no_dia(m, tipo);
     r.tipo = tipo;
     m.estado.tipo_dia = tipo;
+    // Every player's day starts over; strength and age stay within their bounds (as
+    // limita_jogadores, in the same pass).
     for (jogador_& j : m.jogadores) {
         j.escalado = 0;
         j.valor_partida = 0;
         j.gols_partida = 0;
+        if (j.time >= 0) {
+            j.forca = std::clamp(j.forca, 1, 100);
+            j.idade = std::clamp(j.idade, 16, 70);
+        }
     }
     m.escalacoes.clear();
     m.jogos.clear();

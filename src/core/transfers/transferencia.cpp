@@ -22,8 +22,9 @@ bool com_clube(const Mundo& m, std::int32_t jogador) {
 }
 
 // The player leaves everything of his old club that named him: the day's line-up, the default line-up,
-// the captaincy and the set-piece duty (a new captain and taker are picked among the starters).
-void sai_do_clube(Mundo& m, std::int32_t jogador, std::int32_t clube) {
+// the captaincy and the set-piece duty (a new captain and taker are picked among the starters, unless
+// the caller picks them later for many clubs at once).
+void sai_do_clube(Mundo& m, std::int32_t jogador, std::int32_t clube, bool escolhe_capitao = true) {
     time_& t = m.times[static_cast<std::size_t>(clube)];
     if (indice_valido(m.escalacoes, t.escalacao)) {
         escalacao_& e = m.escalacoes[static_cast<std::size_t>(t.escalacao)];
@@ -43,7 +44,7 @@ void sai_do_clube(Mundo& m, std::int32_t jogador, std::int32_t clube) {
     if (t.capitao == jogador || t.batedor == jogador) {
         if (t.capitao == jogador) t.capitao = 0;
         if (t.batedor == jogador) t.batedor = 0;
-        define_capitao_e_batedor(m, clube);
+        if (escolhe_capitao) define_capitao_e_batedor(m, clube);
     }
 }
 
@@ -216,7 +217,7 @@ bool deixa_o_clube(Mundo& m, std::int32_t jogador, bool recontar) {
     if (jogador <= 0 || !com_clube(m, jogador)) return false;
     jogador_& j = m.jogadores[static_cast<std::size_t>(jogador)];
     const std::int32_t clube = j.time;
-    sai_do_clube(m, jogador, clube);
+    sai_do_clube(m, jogador, clube, recontar);
     const std::int32_t i = emprestimo_do_jogador(m, jogador);
     if (i >= 0) m.emprestimos[static_cast<std::size_t>(i)].jogador = -1;
     move_folha(m, clube, -1, rnd_fracao(j.salario, escala_dinheiro));

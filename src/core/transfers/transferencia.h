@@ -54,7 +54,7 @@ std::int32_t emprestados_no_clube(const Mundo& m, std::int32_t clube);
 
 // A player who leaves football (retired, dead, released): he leaves his club's line-ups, default
 // line-ups, captaincy and set-piece duty, his loan ends, his salary leaves the club's bill, and his club
-// becomes -1 (the record stays, for the histories); the club's squad is recounted unless `recontar` is
-// false (a caller that recounts every club afterwards). False for an index outside the array or a player
-// without a club.
+// becomes -1 (the record stays, for the histories); the club's squad is recounted and a new captain and
+// taker picked unless `recontar` is false (a caller that does both for every club afterwards). False for an
+// index outside the array or a player without a club.
 bool deixa_o_clube(Mundo& m, std::int32_t jogador, bool recontar = true);

@@ -206,31 +206,65 @@ void define_capitao_e_batedor(Mundo& m, std::int32_t clube) {
     define_capitao_e_batedor(m, clube, 0, static_cast<std::int32_t>(m.jogadores.size()));
 }
 
-void define_capitao_e_batedor(Mundo& m, std::int32_t clube, std::int32_t primeiro, std::int32_t fim) {
-    if (!indice_valido(m.times, clube)) return;
-    primeiro = std::max<std::int32_t>(primeiro, 0);
-    fim = std::min(fim, static_cast<std::int32_t>(m.jogadores.size()));
+namespace {
+
+// What the captain and set-piece rule looks for among a club's starters, in player order.
+struct escolha_capitao_ {
     std::int32_t capitao = -1;
     std::int32_t primeiro_titular = -1;
     std::int32_t por_habilidade[3] = {-1, -1, -1};
-    constexpr std::int32_t preferidas[3] = {hab_finalizacao, hab_armacao, hab_passe};
-    for (std::int32_t i = primeiro; i < fim; ++i) {
-        const jogador_& j = m.jogadores[static_cast<std::size_t>(i)];
-        if (j.time != clube || j.titular != 1) continue;
+
+    void ve(const jogador_& j, std::int32_t i) {
+        constexpr std::int32_t preferidas[3] = {hab_finalizacao, hab_armacao, hab_passe};
+        if (j.titular != 1) return;
         if (primeiro_titular < 0) primeiro_titular = i;
         if (capitao < 0 && j.junior == 0) capitao = i;
         for (int k = 0; k < 3; ++k)
             if (por_habilidade[k] < 0 && j.habilidade1 == preferidas[k]) por_habilidade[k] = i;
     }
-    time_& t = m.times[static_cast<std::size_t>(clube)];
-    if (capitao >= 0) t.capitao = capitao;
-    if (primeiro_titular < 0) return;
-    t.batedor = primeiro_titular;
-    for (std::int32_t candidato : por_habilidade)
-        if (candidato >= 0) {
-            t.batedor = candidato;
-            break;
+    void aplica(time_& t) const {
+        if (capitao >= 0) t.capitao = capitao;
+        if (primeiro_titular < 0) return;
+        t.batedor = primeiro_titular;
+        for (std::int32_t candidato : por_habilidade)
+            if (candidato >= 0) {
+                t.batedor = candidato;
+                break;
+            }
+    }
+};
+
+} // namespace
+
+void define_capitao_e_batedor(Mundo& m, std::int32_t clube, std::int32_t primeiro, std::int32_t fim) {
+    if (!indice_valido(m.times, clube)) return;
+    primeiro = std::max<std::int32_t>(primeiro, 0);
+    fim = std::min(fim, static_cast<std::int32_t>(m.jogadores.size()));
+    escolha_capitao_ e;
+    for (std::int32_t i = primeiro; i < fim; ++i) {
+        const jogador_& j = m.jogadores[static_cast<std::size_t>(i)];
+        if (j.time == clube) e.ve(j, i);
+    }
+    e.aplica(m.times[static_cast<std::size_t>(clube)]);
+}
+
+void define_capitaes_e_batedores(Mundo& m, std::span<const std::int32_t> clubes) {
+    std::vector<std::int32_t> posicao(m.times.size(), -1);
+    std::vector<escolha_capitao_> escolhas;
+    for (const std::int32_t c : clubes)
+        if (indice_valido(m.times, c) && posicao[static_cast<std::size_t>(c)] < 0) {
+            posicao[static_cast<std::size_t>(c)] = static_cast<std::int32_t>(escolhas.size());
+            escolhas.emplace_back();
         }
+    if (escolhas.empty()) return;
+    for (std::size_t i = 0; i < m.jogadores.size(); ++i) {
+        const jogador_& j = m.jogadores[i];
+        if (!indice_valido(m.times, j.time)) continue;
+        const std::int32_t k = posicao[static_cast<std::size_t>(j.time)];
+        if (k >= 0) escolhas[static_cast<std::size_t>(k)].ve(j, static_cast<std::int32_t>(i));
+    }
+    for (std::size_t c = 0; c < m.times.size(); ++c)
+        if (posicao[c] >= 0) escolhas[static_cast<std::size_t>(posicao[c])].aplica(m.times[c]);
 }
 
 void monta_selecoes(Mundo& m, std::span<const registro_selecao_> registros, double data_atual) {

@@ -59,6 +59,8 @@ std::int32_t forca_jogador_selecao(std::int32_t nivel, bool titular, bool estrel
 void define_capitao_e_batedor(Mundo& m, std::int32_t clube);
 // The same over the players [primeiro, fim) only, for callers that know where the club's players are.
 void define_capitao_e_batedor(Mundo& m, std::int32_t clube, std::int32_t primeiro, std::int32_t fim);
+// The same rule for several clubs in one pass over the players.
+void define_capitaes_e_batedores(Mundo& m, std::span<const std::int32_t> clubes);
 
 // ---- referees ----
 
