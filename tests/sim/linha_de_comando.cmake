@@ -16,7 +16,10 @@ set(casos
   "--pasta ${BASE}/nao_existe|1|não tem a base de times"
   "--pasta ${BASE} --paises 0|1|não é oferecido pela base"
   "--ajuda|0|Uso: quintavo-sim"
-  "--pasta ${BASE} --divisoes 10 --dias 50 --semente 3 --silencioso|0|a temporada terminou depois de 18 dias"
+  "--pasta ${BASE} --divisoes 10 --dias 50 --semente 3 --silencioso|0|a temporada terminou depois de 28 dias"
+  "--pasta ${BASE} --divisoes 10 --dias 50 --semente 3 --silencioso --sem-copa|0|a temporada terminou depois de 18 dias"
+  "--pasta ${BASE} --divisoes 10 --semente 3|0|  Copa do Brasil                       "
+  "--pasta ${BASE} --divisoes 10 --semente 3 --silencioso --partidas|0|\n  Final\n"
   "--pasta ${BASE} --divisoes 10 --temporadas 2 --semente 3 --silencioso|0|Jogando 1 de 2."
   "--pasta ${BASE} --divisoes 10 --dias 1 --semente 3 --silencioso --calendario|0|\n366 ")
 

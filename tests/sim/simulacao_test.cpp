@@ -169,7 +169,9 @@ TEST_F(SimulacaoPequena, OResumoMudaComQualquerRegistro) {
 //   - the start sponsorship written in the ledgers, the season's interest summed.
 //   - the lists of transfers and loans in the digest (empty here).
 //   - the contract notices of the human clubs on entering the main screen (no draws).
-constexpr const char* resumo_regressao = "a55c512e23bf7a3b";
+//   - the national cups played, as the new game and the simulator now do by default: the first days of
+//     divisions of 10 are cup legs (draws, matches, gate money shared, shootouts).
+constexpr const char* resumo_regressao = "65c721f18fa807dc";
 
 TEST(RegressaoBasePadrao, DozeDiasDeBrasilEArgentinaComSemente7DaoOResumoGuardado) {
     EXIGE_BASE();
@@ -180,6 +182,7 @@ TEST(RegressaoBasePadrao, DozeDiasDeBrasilEArgentinaComSemente7DaoOResumoGuardad
     cfg.pais_principal = pais_brasil;
     cfg.modo_divisoes = 4;
     cfg.num_humanos = 2;
+    cfg.jogar_copa = true;
     Mundo m;
     std::string erro;
     ASSERT_TRUE(novo_jogo_simulado(cfg, lista, 7, m, erro)) << erro;
