@@ -170,8 +170,9 @@ TEST_F(SimulacaoPequena, OResumoMudaComQualquerRegistro) {
 //   - the lists of transfers and loans in the digest (empty here).
 //   - the contract notices of the human clubs on entering the main screen (no draws).
 //   - the national cups played, as the new game and the simulator now do by default: the first days of
-//     divisions of 10 are cup legs (draws, matches, gate money shared, shootouts).
-constexpr const char* resumo_regressao = "65c721f18fa807dc";
+//     divisions of 10 are cup legs (draws, matches, gate money shared, shootouts), and a human coach
+//     whose club is still in the cup takes his turn on a cup day.
+constexpr const char* resumo_regressao = "59ec6f960d98eb67";
 
 TEST(RegressaoBasePadrao, DozeDiasDeBrasilEArgentinaComSemente7DaoOResumoGuardado) {
     EXIGE_BASE();
