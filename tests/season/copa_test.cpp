@@ -8,11 +8,13 @@
 #include <set>
 #include <vector>
 
+#include "match/rodada.h"
 #include "mundo_ligas.h"
 #include "season/calendario.h"
 #include "season/copa.h"
 #include "season/gera_partidas.h"
 #include "season/mata_mata.h"
+#include "season/temporada_nova.h"
 #include "season/titulos.h"
 #include "world/mundo.h"
 
@@ -345,4 +347,28 @@ TEST(Copa, Nomes) {
     EXPECT_EQ(nome_fase_copa(fase_primeira), "1ª fase");
     EXPECT_EQ(nome_fase_copa(7), "");
     EXPECT_EQ(nome_fase_copa(-1), "");
+}
+
+// Two divisions of 10: a cup of 16 from the Oitavas, so the first phase's two cup days have nothing to
+// play. The season starts past the first and "Continuar" passes the second: the first cup day played is
+// the Oitavas' first leg, with the counters there.
+TEST(Copa, DiasDeCopaSemJogosPassamSozinhos) {
+    Mundo m = mundo_ligas(4, 2, 0);
+    m.estado.jogar_copa = 1;
+    m.competicoes.clear();
+    competicoes_novo_jogo(m);
+    const std::vector<double> datas = datas_do_tipo(m, tipo_copa);
+    ASSERT_EQ(datas.size(), 10u);
+    // The first slot was the first cup day: it passed, and the first league day comes next.
+    EXPECT_EQ(m.estado.tipo_dia, tipo_liga);
+    EXPECT_GT(m.calendario.data(m.estado.dia_atual), datas[0]);
+    EXPECT_EQ(m.estado.fase_copa, fase_primeira);
+    EXPECT_EQ(m.estado.jogo_copa, 2);
+    for (int guarda = 0; guarda < 40 && m.estado.tipo_dia != tipo_copa; ++guarda)
+        avanca_dia(m);
+    ASSERT_EQ(m.estado.tipo_dia, tipo_copa);
+    EXPECT_EQ(m.calendario.data(m.estado.dia_atual), datas[2]);
+    EXPECT_EQ(m.estado.fase_copa, fase_oitavas);
+    EXPECT_EQ(m.estado.jogo_copa, 1);
+    EXPECT_TRUE(copa_joga_hoje(m));
 }

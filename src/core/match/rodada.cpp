@@ -267,6 +267,12 @@ avanco_dia_ avanca_dia(Mundo& m) {
         const std::int32_t antes = m.estado.dia_atual;
         const std::int32_t dia = proximo_dia_jogo(m);
         tipo = dia == antes ? tipo_livre : m.calendario.tipo(dia);
+        // A cup day on which no country's cup has a match (every cup starts later) passes by itself.
+        if (tipo == tipo_copa && !copa_joga_hoje(m)) {
+            m.estado.tipo_dia = tipo;
+            encerra_dia_copa(m, false);
+            continue;
+        }
         if (tipo <= 999) break;
         if (tipo == tipo_descanso)
             for (jogador_& j : m.jogadores)

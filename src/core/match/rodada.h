@@ -103,7 +103,8 @@ struct avanco_dia_ {
 };
 
 // "Continuar >>": the calendar moves to the next playing day (the rest day before a national-team
-// tournament gives every player full energy and is skipped), the loans that have come to their end are
+// tournament gives every player full energy and is skipped, and so is a cup day on which no country's
+// cup has a match, its leg and phase counted), the loans that have come to their end are
 // settled, the day's kind is stored, every player's
 // `escalado`, `valor_partida` and `gols_partida` are cleared, the day's line-ups and match records
 // emptied, the referees drawn; on the first round of the league's second turn, once a season, every

@@ -332,14 +332,16 @@ void avanca_fase(Mundo& m, std::int32_t tipo, std::int32_t competicao) {
                  [&](const eliminatoria_&, const desfecho_& d) { tie_decidido(m, pais, fase, d); });
 }
 
-void encerra_dia_copa(Mundo& m) {
+void encerra_dia_copa(Mundo& m, bool jogado) {
     estado_jogo_& e = m.estado;
     if (e.jogo_copa == 2) {
         for (std::size_t c = 0; c < m.paises.size(); ++c) {
             const auto i = static_cast<std::int32_t>(c);
-            const bool decidida = std::any_of(
-                m.arquivo.grupos_encerrados.begin(), m.arquivo.grupos_encerrados.end(),
-                [i](const grupo_encerrado_& g) { return g.tipo == tipo_copa && g.contador == i; });
+            const bool decidida =
+                jogado && std::any_of(m.arquivo.grupos_encerrados.begin(), m.arquivo.grupos_encerrados.end(),
+                                      [i](const grupo_encerrado_& g) {
+                                          return g.tipo == tipo_copa && g.contador == i;
+                                      });
             if (!decidida) avanca_fase(m, tipo_copa, i);
         }
         e.jogo_copa = 1;
@@ -348,6 +350,15 @@ void encerra_dia_copa(Mundo& m) {
         e.jogo_copa = 2;
     }
     ++e.rodada_copa;
+}
+
+bool copa_joga_hoje(const Mundo& m) {
+    const double hoje = m.calendario.data(m.estado.dia_atual);
+    for (const partida_& p : m.partidas)
+        if (p.tipo == tipo_copa && p.data == hoje && !p.jogada && indice_valido(m.times, p.mandante) &&
+            indice_valido(m.times, p.visitante))
+            return true;
+    return false;
 }
 
 bool humano_na_copa_hoje(const Mundo& m) {

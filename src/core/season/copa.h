@@ -77,8 +77,12 @@ void avanca_fase(Mundo& m, std::int32_t tipo, std::int32_t competicao);
 
 // End of a cup day: after a leg-2 day every country whose phase no group decided today (its ties were
 // all walkovers, or it had none) is decided too; then the leg counter alternates 1 -> 2 -> 1, the phase
-// counter goes up after leg 2 and the cup's day counter goes up.
-void encerra_dia_copa(Mundo& m);
+// counter goes up after leg 2 and the cup's day counter goes up. `jogado`: the day's groups were played
+// (their closed groups tell which countries were decided); false for a day passed without matches.
+void encerra_dia_copa(Mundo& m, bool jogado = true);
+
+// Some country's cup has a match today: an unplayed cup fixture dated today with both clubs.
+bool copa_joga_hoje(const Mundo& m);
 
 // A human club has a cup match to play today.
 bool humano_na_copa_hoje(const Mundo& m);

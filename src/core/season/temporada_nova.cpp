@@ -38,6 +38,12 @@ void competicoes_novo_jogo(Mundo& m, const progresso_fn& progresso) {
     if (m.estado.jogar_copa) sorteia_copas(m);
     m.estado.dia_atual = 1;
     proximo_dia_jogo(m.calendario, m.estado);
+    // When every cup starts later than the first cup day, that day passes with its leg counted.
+    for (std::int32_t guarda = 0; guarda < dias_calendario; ++guarda) {
+        if (m.calendario.tipo(m.estado.dia_atual) != tipo_copa || copa_joga_hoje(m)) break;
+        encerra_dia_copa(m, false);
+        proximo_dia_jogo(m.calendario, m.estado);
+    }
     m.estado.tipo_dia = m.calendario.tipo(m.estado.dia_atual);
     // The Copa América set-up of season 1 belongs here.
 }

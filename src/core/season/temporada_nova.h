@@ -12,7 +12,7 @@ using progresso_fn = std::function<void(std::int32_t percentual)>;
 // New game: the fixture list is emptied; the calendar of season `temporada`; the league fixtures of
 // every country in play, then the national-cup skeletons when the cups are on; the competition
 // registry; the national-cup draws; then the current day moves from slot 1 to the first playing slot
-// and `tipo_dia` takes its kind.
+// (past cup days on which no cup has a match yet) and `tipo_dia` takes its kind.
 //
 // Not here yet, in their places in the order: the first-season tier-1 continental groups (before the
 // calendar), the state-championship fixtures (after the leagues), the first-season tier-1 fixtures

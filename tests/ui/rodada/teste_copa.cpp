@@ -9,6 +9,7 @@
 #include "principal/tela_principal.h"
 #include "rodada/tela_classificacao.h"
 #include "rodada/tela_intervalo.h"
+#include "rodada/tela_resultados.h"
 #include "rodada/tela_rodada.h"
 #include "rodada/tela_tabela_copa.h"
 #include "season/copa.h"
@@ -136,6 +137,19 @@ TEST_F(copa_na_tela, desempate_do_humano_pelas_telas_de_penaltis) {
     EXPECT_TRUE(nas_oitavas);
     EXPECT_EQ(m().times[static_cast<std::size_t>(humano())].na_copa_nacional != 0, vencedor == humano());
     m().decisor = nullptr;
+
+    // The results screen: the cup's title over its matches, the shootout beside the score.
+    encerra_dia(m());
+    tela_resultados r(m(), s.recursos, s.pasta);
+    r.show();
+    const modelo_grade* linhas = r.resultados()->modelo();
+    EXPECT_EQ(linhas->celula(0, u"mandante")->texto, QStringLiteral("Copa do Brasil - 1ª fase - 2º jogo"));
+    EXPECT_EQ(linhas->celula(jogo, u"placar")->texto, QStringLiteral("%1 x %2 (%3-%4)")
+                                                          .arg(volta.gols_mandante)
+                                                          .arg(volta.gols_visitante)
+                                                          .arg(volta.penaltis_mandante)
+                                                          .arg(volta.penaltis_visitante));
+    salva_foto(r, QStringLiteral("copa_resultados"));
 }
 
 TEST_F(copa_na_tela, tabela_da_copa_pela_classificacao) {
