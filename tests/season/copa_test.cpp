@@ -343,6 +343,7 @@ TEST(Copa, ConfiancaDepoisDoConfronto) {
 
 TEST(Copa, Nomes) {
     EXPECT_EQ(nome_copa(pais_brasil), "Copa do Brasil");
+    EXPECT_EQ(nome_copa(pais_personalizado), "Copa Internacional");
     EXPECT_EQ(titulo_copa(pais_brasil, fase_oitavas, 2), "Copa do Brasil - Oitavas de Final - 2º jogo");
     EXPECT_EQ(nome_fase_copa(fase_primeira), "1ª fase");
     EXPECT_EQ(nome_fase_copa(7), "");

@@ -167,6 +167,7 @@ std::string_view nome_fase_copa(std::int32_t fase) {
 
 std::string nome_copa(std::int32_t pais) {
     if (pais == pais_brasil) return "Copa do Brasil";
+    if (pais == pais_personalizado) return "Copa Internacional";
     return "Copa " + std::string(nome_pais(pais));
 }
 

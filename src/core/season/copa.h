@@ -30,7 +30,8 @@ inline constexpr std::int32_t premio_vice_copa = 2000000;
 // "Fase preliminar", "1ª fase", "Oitavas", "Quartas", "Semi-final", "Final", "Campeão"; "" otherwise.
 std::string_view nome_fase_copa(std::int32_t fase);
 
-// The cup's name: "Copa do Brasil" for country 29, "Copa " + the country's name for the others.
+// The cup's name: "Copa do Brasil" for country 29, "Copa Internacional" for a custom world, "Copa " +
+// the country's name for the others.
 std::string nome_copa(std::int32_t pais);
 
 // Title of a cup day's group: the cup's name, " - " + the phase as the match day names it + " - " and
