@@ -146,6 +146,20 @@ TEST(Copa, CalendarioCurtoJogaAsFasesQueTem) {
     calendario_ vazio;
     EXPECT_EQ(gera_copa(m.partidas, vazio, m.paises, 2, 0, false), 0);
     EXPECT_EQ(gera_copa(m.partidas, m.calendario, m.paises, 2, 3, false), 0);
+
+    // The phases built are played; the last one's losers go out once and nothing is read past it.
+    sorteia_copa(m, 0);
+    for (std::int32_t fase = fase_primeira; fase <= fase_oitavas; ++fase) {
+        m.estado.fase_copa = fase;
+        joga_fase(m, fase, 2, 0, 1, 1);
+        avanca_fase(m, tipo_copa, 0);
+    }
+    EXPECT_EQ(m.resultados_competicoes.size(), 16u + 8u);
+    avanca_fase(m, tipo_copa, 0);
+    m.estado.fase_copa = fase_quartas;
+    avanca_fase(m, tipo_copa, 0);
+    EXPECT_EQ(m.resultados_competicoes.size(), 16u + 8u);
+    EXPECT_EQ(campeao_copa(m, pais_brasil, m.estado.temporada), -1);
 }
 
 // The draw of the ordinary form: who enters, the pots, and walkovers where a pot runs short.
