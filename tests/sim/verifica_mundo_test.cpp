@@ -138,6 +138,8 @@ const quebra_ quebras[] = {
          nova_partida(m.partidas, 5, 3, 30, 1, 0, tipo_copa, 1);
      },
      "em dois confrontos da fase 1"},
+    {"na copa sem confronto", [](Mundo& m) { m.times[7].na_copa_nacional = 1; },
+     "time 7 (b007): na_copa_nacional = 1 sem confronto na copa"},
     {"gols negativos", [](Mundo& m) { m.partidas[0].gols_mandante = -1; }, "partida 0: gols_mandante = -1"},
     {"livros de finanças", [](Mundo& m) { m.financas.pop_back(); }, "livros de finanças para 42 times"},
     {"artilheiro",

@@ -351,6 +351,14 @@ class verificador_ {
                 return falha(r + ": o 2º jogo não inverte os times da partida " +
                              num(static_cast<std::int64_t>(it->second)));
         }
+        // A club still in the cup was drawn into it.
+        std::set<std::int32_t> sorteados;
+        for (const auto& [pais, fase, clube] : na_fase)
+            sorteados.insert(clube);
+        for (std::size_t c = 0; c < m_.times.size(); ++c)
+            if (m_.times[c].na_copa_nacional && !sorteados.count(static_cast<std::int32_t>(c)))
+                return falha(time(static_cast<std::int64_t>(c)) +
+                             ": na_copa_nacional = 1 sem confronto na copa");
         return true;
     }
 
