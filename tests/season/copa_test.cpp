@@ -167,9 +167,11 @@ TEST(Copa, SorteioDosPotes) {
     struct caso {
         const char* nome;
         std::int32_t modo, divisoes, regionais;
-        std::vector<std::int32_t> vazios;  // places of division 1 emptied before the draw (0-based)
-        std::vector<std::int32_t> humanos; // clubs run by a human
-        std::int32_t sorteados, wo;        // wo -1: the shuffle decides how many
+        std::vector<std::int32_t> vazios;            // places of division 1 emptied before the draw (0-based)
+        std::vector<std::int32_t> humanos;           // clubs run by a human
+        std::int32_t sorteados, wo;                  // wo -1: the shuffle decides how many
+        std::vector<std::int32_t> continentais = {}; // in this season's tier-1 continental cup
+        std::int32_t temporada = 3;
     };
     const caso casos[] = {
         {"uma divisao de 20: 16 clubes, humanos do fim entram", 2, 1, 5, {}, {18, 19}, 16, 0},
@@ -179,6 +181,8 @@ TEST(Copa, SorteioDosPotes) {
         {"duas divisoes de 10: 16 clubes", 4, 2, 0, {}, {15}, 16, 0},
         {"quatro divisoes de 10", 4, 4, 0, {}, {35}, 32, 0},
         {"pote A curto numa divisao de 20", 2, 1, 0, {2, 5, 7, 11, 13, 16, 17, 18, 19}, {}, 11, -1},
+        {"Brasil sem os da Libertadores, da 2ª temporada", 2, 2, 0, {}, {}, 32, 0, {2, 5}, 2},
+        {"Brasil com os da Libertadores na 1ª temporada", 2, 2, 0, {}, {}, 32, 0, {2, 5}, 1},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -189,6 +193,9 @@ TEST(Copa, SorteioDosPotes) {
         }
         for (const std::int32_t h : c.humanos)
             m.times[static_cast<std::size_t>(h)].humano = 1;
+        for (const std::int32_t k : c.continentais)
+            m.times[static_cast<std::size_t>(k)].no_continental1 = 1;
+        m.estado.temporada = c.temporada;
         sorteia_copa(m, 0);
         const std::int32_t fase = primeira_fase_copa(m.paises[0], c.modo);
         const std::vector<std::int32_t> clubes = clubes_da_fase(m, fase);
@@ -205,14 +212,20 @@ TEST(Copa, SorteioDosPotes) {
         EXPECT_EQ(c.wo < 0 ? wo : c.wo, wo);
         for (const std::int32_t h : c.humanos)
             EXPECT_TRUE(sorteados.count(h)) << "humano " << h << " fora da copa";
+        for (const std::int32_t k : c.continentais)
+            EXPECT_EQ(sorteados.count(k), c.temporada >= 2 ? 0u : 1u) << "clube " << k;
         for (std::size_t t = 0; t < m.times.size(); ++t)
             EXPECT_EQ(m.times[t].na_copa_nacional != 0, sorteados.count(static_cast<std::int32_t>(t)) == 1);
-        // The 32-club form keeps pot A (division 1 positions 1..16 in mode 2) at home in leg 1.
-        if (fase == fase_primeira && c.modo == 2)
+        // The 32-club form keeps pot A (the first 16 taken: division 1 positions 1..16 when nobody is
+        // left out) at home in leg 1.
+        if (fase == fase_primeira && c.modo == 2) {
+            const std::int32_t fim_a =
+                16 + static_cast<std::int32_t>(c.temporada >= 2 ? c.continentais.size() : 0);
             for (std::size_t i = 0; i < clubes.size(); i += 2) {
-                EXPECT_LT(clubes[i], 16);
-                EXPECT_GE(clubes[i + 1], 16);
+                EXPECT_LT(clubes[i], fim_a);
+                EXPECT_GE(clubes[i + 1], fim_a);
             }
+        }
     }
 }
 
