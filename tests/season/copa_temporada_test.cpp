@@ -12,6 +12,7 @@
 #include "match/tecnico_computador.h"
 #include "season/copa.h"
 #include "season/mata_mata.h"
+#include "season/temporada_nova.h"
 #include "season/tipos_competicao.h"
 #include "sim/simulacao.h"
 #include "world/mundo.h"
@@ -93,4 +94,30 @@ TEST_F(CopaTemporada, TodasAsFormasChegamAoCampeao) {
             historia = historia || (r.clube == humano && r.tipo == tipo_copa);
         EXPECT_TRUE(historia);
     }
+}
+
+// The next season's competitions: the cup is built and drawn again from its first phase, the counters
+// back at the start, last season's flags and fixtures gone, and the world's check holding.
+TEST_F(CopaTemporada, ANovaTemporadaSorteiaACopaDeNovo) {
+    Mundo m = constroi(4, {19});
+    joga_temporada(m);
+    ASSERT_GE(campeao_copa(m, pais_brasil, m.estado.temporada), 0);
+    ++m.estado.temporada;
+    competicoes_nova_temporada(m);
+    EXPECT_EQ(m.estado.fase_copa, fase_primeira);
+    EXPECT_EQ(m.estado.jogo_copa, 1);
+    std::int32_t sorteados = 0;
+    for (const time_& t : m.times)
+        sorteados += t.na_copa_nacional;
+    EXPECT_EQ(sorteados, 32);
+    const auto ties = confrontos_da_fase(m.partidas, tipo_copa, 0, fase_primeira);
+    ASSERT_EQ(ties.size(), 16u);
+    for (const eliminatoria_& t : ties) {
+        EXPECT_GE(t.clube_x, 0);
+        EXPECT_GE(t.clube_y, 0);
+        EXPECT_FALSE(m.partidas[static_cast<std::size_t>(t.ida)].jogada);
+    }
+    EXPECT_TRUE(confrontos_da_fase(m.partidas, tipo_copa, 0, fase_oitavas).at(0).clube_x < 0);
+    const verificacao_ v = verifica_mundo(m);
+    EXPECT_TRUE(v.ok) << v.mensagem;
 }
