@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < num_caixas_competicao; ++i)
         if (!competicao_disponivel(static_cast<caixa_competicao>(i)))
             fora += std::string(fora.empty() ? "" : ", ") + nome_caixa(static_cast<caixa_competicao>(i));
-    std::cout << "  Competições:     liga nacional"
+    std::cout << "  Competições:     liga nacional" << (cfg.jogar_copa ? ", copa nacional" : "")
               << (fora.empty() ? "" : " (ainda não existem: " + fora + ")") << '\n';
 
     numeros_ n;
@@ -266,6 +266,7 @@ int main(int argc, char** argv) {
     if (o.partidas) {
         std::cout << "\nPartidas\n";
         imprime_partidas(std::cout, m);
+        if (m.estado.jogar_copa) imprime_copas(std::cout, m);
     }
     if (o.resumo) std::cout << "\nResumo: " << resumo_hex(resumo_mundo(m)) << '\n';
     n.memoria_maxima_kb = memoria_maxima_kb();

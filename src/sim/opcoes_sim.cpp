@@ -188,7 +188,9 @@ std::string texto_ajuda_sim() {
            "  --verificar             confere as regras do mundo depois de cada dia e para no primeiro erro\n"
            "  --resumo                mostra o resumo (hash) do mundo no fim\n"
            "  --calendario            mostra o calendário da temporada: dia, data, tipo\n"
-           "  --partidas              mostra as partidas: data, tipo, mandante, visitante, placar\n"
+           "  --partidas              mostra as partidas: data, tipo, mandante, visitante, placar; e as "
+           "copas,\n"
+           "                          fase a fase, com os dois jogos, os pênaltis e quem passou\n"
            "  --silencioso            não mostra tabelas, campeões, artilheiros nem caixas\n"
            "  --ajuda                 mostra este texto\n";
 }

@@ -10,6 +10,8 @@
 
 #include "careers/emails.h"
 #include "season/competicoes.h"
+#include "season/copa.h"
+#include "season/mata_mata.h"
 #include "season/tabelas_liga.h"
 #include "season/tipos_competicao.h"
 #include "world/data.h"
@@ -123,6 +125,18 @@ void imprime_campeoes(std::ostream& o, const Mundo& m) {
             o << "  " << ajusta(nome_divisao(m, p, d + 1), 36) << ' ' << c.nome.utf8() << " ("
               << c.pontos[tipo_liga] << " pontos)\n";
         }
+    if (!m.estado.jogar_copa) return;
+    for (const pais_& p : m.paises) {
+        o << "  " << ajusta(nome_copa(p.pais), 36) << ' ';
+        const std::int32_t campeao = campeao_copa(m, p.pais, m.estado.temporada);
+        if (campeao >= 0) {
+            const std::int32_t vice = vice_copa(m, p.pais, m.estado.temporada);
+            o << nome_time(m, campeao) << " (vice: " << (vice >= 0 ? nome_time(m, vice) : "nenhum, W.O.")
+              << ")\n";
+        } else {
+            o << "ainda não terminou (" << nome_fase_copa(std::min(m.estado.fase_copa, fase_final)) << ")\n";
+        }
+    }
 }
 
 void imprime_artilheiros(std::ostream& o, const Mundo& m) {
@@ -187,6 +201,7 @@ void imprime_calendario(std::ostream& o, const Mundo& m) {
 
 void imprime_partidas(std::ostream& o, const Mundo& m) {
     for (const partida_& p : m.partidas) {
+        if (p.tipo == tipo_copa) continue;
         o << data_curta(p.data) << ' ' << p.tipo << ' ' << nome_time(m, p.mandante) << ' '
           << nome_time(m, p.visitante);
         if (p.jogada) {
@@ -195,6 +210,54 @@ void imprime_partidas(std::ostream& o, const Mundo& m) {
                 o << " (" << p.penaltis_mandante << '-' << p.penaltis_visitante << ')';
         }
         o << '\n';
+    }
+}
+
+void imprime_copas(std::ostream& o, const Mundo& m) {
+    const auto perna = [&m](std::int32_t i) {
+        if (i < 0 || static_cast<std::size_t>(i) >= m.partidas.size()) return std::string("-");
+        const partida_& p = m.partidas[static_cast<std::size_t>(i)];
+        std::string t = data_curta(p.data) + ' ';
+        if (!p.jogada) return t + "a jogar";
+        t += std::to_string(p.gols_mandante) + '-' + std::to_string(p.gols_visitante);
+        if (p.penaltis_mandante || p.penaltis_visitante)
+            t += " pên. " + std::to_string(p.penaltis_mandante) + '-' + std::to_string(p.penaltis_visitante);
+        return t;
+    };
+    for (std::size_t c = 0; c < m.paises.size(); ++c) {
+        const auto indice = static_cast<std::int32_t>(c);
+        o << "\n" << nome_copa(m.paises[c].pais) << '\n';
+        for (std::int32_t fase = fase_preliminar; fase <= fase_final; ++fase) {
+            const std::vector<eliminatoria_> ties = confrontos_da_fase(m.partidas, tipo_copa, indice, fase);
+            if (ties.empty()) continue;
+            o << "  " << nome_fase_copa(fase) << '\n';
+            for (const eliminatoria_& t : ties) {
+                o << "    " << ajusta(t.clube_x >= 0 ? nome_time(m, t.clube_x) : "-", 25) << " x "
+                  << ajusta(t.clube_y >= 0 ? nome_time(m, t.clube_y) : "-", 25);
+                if ((t.clube_x >= 0) != (t.clube_y >= 0)) {
+                    o << "  W.O.: passa " << nome_time(m, std::max(t.clube_x, t.clube_y)) << '\n';
+                    continue;
+                }
+                o << "  1º jogo " << perna(t.ida) << ", 2º jogo " << perna(t.volta);
+                const auto no_jogo = [&m](std::int32_t i) {
+                    return i >= 0 && static_cast<std::size_t>(i) < m.partidas.size() &&
+                           m.partidas[static_cast<std::size_t>(i)].jogada;
+                };
+                if (no_jogo(t.ida) && no_jogo(t.volta)) {
+                    // Who is in the next phase, or the champion after the final.
+                    std::int32_t passa = -1;
+                    if (fase == fase_final)
+                        passa = campeao_copa(m, m.paises[c].pais, m.estado.temporada);
+                    else
+                        for (const eliminatoria_& s :
+                             confrontos_da_fase(m.partidas, tipo_copa, indice, fase + 1))
+                            for (const std::int32_t k : {s.clube_x, s.clube_y})
+                                if (k >= 0 && (k == t.clube_x || k == t.clube_y)) passa = k;
+                    if (passa >= 0) o << "  passa " << nome_time(m, passa);
+                }
+                o << '\n';
+            }
+        }
     }
 }
 

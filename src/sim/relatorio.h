@@ -17,7 +17,8 @@ std::string decimal(double valor, int casas);
 // The table of the first division of every country in play: position, club, points, matches, wins,
 // draws, defeats, goals for and against, goal difference.
 void imprime_tabelas(std::ostream& o, const Mundo& m);
-// The champion of every division (the leader while the league is still being played).
+// The champion of every division (the leader while the league is still being played), then, when the
+// cups are played, each country's cup champion and runner-up (or the phase it has reached).
 void imprime_campeoes(std::ostream& o, const Mundo& m);
 // The three best scorers of every first division: goals, then fewer matches, then player order.
 void imprime_artilheiros(std::ostream& o, const Mundo& m);
@@ -26,8 +27,12 @@ void imprime_caixa_humanos(std::ostream& o, const Mundo& m);
 // One line per slot 1..366: slot, date dd/mm/aaaa, kind.
 void imprime_calendario(std::ostream& o, const Mundo& m);
 // One line per fixture, in list order: date, kind, home club, away club, and the score once played
-// ("2-1", with the shoot-out "(4-3)" when there was one). A club still to be drawn shows as "?".
+// ("2-1", with the shoot-out "(4-3)" when there was one). A club still to be drawn shows as "?". The
+// cup fixtures are left to imprime_copas.
 void imprime_partidas(std::ostream& o, const Mundo& m);
+// Every country's cup, phase by phase, one line per tie: both clubs, the two legs with their dates and
+// scores, the shoot-out after leg 2, and who went through ("W.O." when a place had no club).
+void imprime_copas(std::ostream& o, const Mundo& m);
 
 struct numeros_ {
     std::int64_t dias = 0;

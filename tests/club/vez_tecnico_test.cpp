@@ -86,13 +86,32 @@ TEST(VezTecnico, VariosHumanosNaOrdemDaEscolhaSoQuemJoga) {
     EXPECT_FALSE(clube_joga_hoje(w.m, 9));
 
     // Kinds whose competitions are not built give nobody a turn; so does a garbage count.
-    w.m.estado.tipo_dia = tipo_copa;
+    w.m.estado.tipo_dia = tipo_estadual;
     EXPECT_TRUE(vezes(w.m).empty());
     w.m.estado.tipo_dia = tipo_liga;
     w.m.estado.num_humanos = 99;
     EXPECT_EQ(vezes(w.m).size(), 4u);
     w.m.estado.num_humanos = -3;
     EXPECT_TRUE(vezes(w.m).empty());
+}
+
+TEST(VezTecnico, NaCopaQuemAindaEstaNelaEDaFaseDeHoje) {
+    mundo_vez w;
+    w.humanos({1, 2, 3});
+    w.m.paises.push_back(pais_{});
+    w.m.paises[0].pais = 29;
+    w.m.estado.tipo_dia = tipo_copa;
+    w.m.times[1].na_copa_nacional = 1;
+    w.m.times[2].na_copa_nacional = 1;
+    // First phase: only while the country's cup plays that phase today.
+    w.m.estado.fase_copa = 1;
+    EXPECT_TRUE(vezes(w.m).empty());
+    acrescenta_partida(w.m.partidas, 1, 4, 31, 1, 0, tipo_copa, 1, hoje);
+    EXPECT_EQ(vezes(w.m), (std::vector<std::int32_t>{1, 2})); // club 2 has a walkover, still its turn
+    // From the Oitavas every club still in the cup; club 3 is out.
+    w.m.partidas.clear();
+    w.m.estado.fase_copa = 2;
+    EXPECT_EQ(vezes(w.m), (std::vector<std::int32_t>{1, 2}));
 }
 
 TEST(PainelClube, ProximoJogoDivisaoEConfrontos) {

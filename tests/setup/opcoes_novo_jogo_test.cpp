@@ -52,8 +52,12 @@ TEST(PaisesNovoJogo, OferecidosDe22ClubesEmDianteNaOrdemDosIds) {
 TEST(CaixasNovoJogo, CompeticoesAindaSemRegrasFicamDesmarcadasMesmoMarcadasNoArquivo) {
     const opcoes_ padrao; // every box remembered as ticked
     const caixas_competicoes_ c = caixas_iniciais(padrao);
+    // The national cup is played: its box opens as the file remembers it.
+    EXPECT_TRUE(competicao_disponivel(caixa_competicao::copa));
+    EXPECT_TRUE(c[caixa_competicao::copa]);
     for (int i = 0; i < num_caixas_competicao; ++i) {
         const auto caixa = static_cast<caixa_competicao>(i);
+        if (caixa == caixa_competicao::copa) continue;
         EXPECT_FALSE(competicao_disponivel(caixa)) << i;
         EXPECT_FALSE(c[caixa]) << i;
         caixas_competicoes_ copia = c;
@@ -100,16 +104,19 @@ TEST(CaixasNovoJogo, CompeticoesDesligadasMarcamSeusDiasComoMenosDois) {
         e.jogar_copa_america = cfg.jogar_copa_america;
         calendario_ cal;
         constroi_calendario(cal, e, false);
-        int desligados = 0, ligas = 0;
+        int desligados = 0, ligas = 0, copas = 0;
         for (std::int32_t d = 1; d <= dias_calendario; ++d) {
             const std::int32_t t = cal.tipo(d);
-            EXPECT_TRUE(t == tipo_livre || t == tipo_amistoso || t == tipo_liga || t == tipo_desligado)
+            EXPECT_TRUE(t == tipo_livre || t == tipo_amistoso || t == tipo_liga || t == tipo_copa ||
+                        t == tipo_desligado)
                 << "dia " << d << " tipo " << t;
             desligados += t == tipo_desligado;
             ligas += t == tipo_liga;
+            copas += t == tipo_copa;
         }
         EXPECT_GT(desligados, 0) << modo;
         EXPECT_EQ(ligas, modo == 2 ? 38 : 18) << modo;
+        EXPECT_EQ(copas, 10) << modo; // the national cup is played by default
     }
 }
 

@@ -16,8 +16,17 @@ set(casos
   "--pasta ${BASE}/nao_existe|1|não tem a base de times"
   "--pasta ${BASE} --paises 0|1|não é oferecido pela base"
   "--ajuda|0|Uso: quintavo-sim"
-  "--pasta ${BASE} --divisoes 10 --dias 50 --semente 3 --silencioso|0|Dias jogados:                    50\n  Temporadas completas:            2\n"
-  "--pasta ${BASE} --divisoes 10 --temporadas 3 --semente 3 --silencioso --verificar|0|Temporadas completas:            3\n"
+  "--pasta ${BASE} --divisoes 10 --dias 50 --semente 3 --silencioso|0|Dias jogados:                    50
+  Temporadas completas:            1
+"
+  "--pasta ${BASE} --divisoes 10 --temporadas 3 --semente 3 --silencioso --verificar|0|Temporadas completas:            3
+"
+  "--pasta ${BASE} --divisoes 10 --temporadas 2 --semente 3 --silencioso --sem-copa|0|Dias jogados:                    36
+"
+  "--pasta ${BASE} --divisoes 10 --semente 3|0|  Copa do Brasil                       "
+  "--pasta ${BASE} --divisoes 10 --semente 3 --silencioso --partidas|0|
+  Final
+"
   "--pasta ${BASE} --divisoes 10 --dias 1 --semente 3 --silencioso --calendario|0|\n366 ")
 
 set(falhas 0)

@@ -192,7 +192,10 @@ TEST_F(SimulacaoPequena, OResumoMudaComQualquerRegistro) {
 //   - the contract notices of the human clubs on entering the main screen (no draws).
 //   - the players' strength grows and declines after every league day.
 //   - the teams of the year in the digest (empty here).
-constexpr const char* resumo_regressao = "a75ed8c12eec4ff7";
+//   - the national cups played, as the new game and the simulator now do by default: the first days of
+//     divisions of 10 are cup legs (draws, matches, gate money shared, shootouts), and a human coach
+//     whose club is still in the cup takes his turn on a cup day.
+constexpr const char* resumo_regressao = "59ec6f960d98eb67";
 
 TEST(RegressaoBasePadrao, DozeDiasDeBrasilEArgentinaComSemente7DaoOResumoGuardado) {
     EXIGE_BASE();
@@ -203,6 +206,7 @@ TEST(RegressaoBasePadrao, DozeDiasDeBrasilEArgentinaComSemente7DaoOResumoGuardad
     cfg.pais_principal = pais_brasil;
     cfg.modo_divisoes = 4;
     cfg.num_humanos = 2;
+    cfg.jogar_copa = true;
     Mundo m;
     std::string erro;
     ASSERT_TRUE(novo_jogo_simulado(cfg, lista, 7, m, erro)) << erro;

@@ -8,6 +8,8 @@
 
 #include "../setup/ajuda_novo_jogo.h"
 #include "database/varre_clubes.h"
+#include "season/partidas.h"
+#include "season/tipos_competicao.h"
 #include "sim/simulacao.h"
 #include "world/mundo.h"
 #include "world/verifica_mundo.h"
@@ -124,6 +126,20 @@ const quebra_ quebras[] = {
      "partida 7: mandante = 42 fora de 0..41"},
     {"jogada sem time", [](Mundo& m) { m.partidas[0].visitante = -1; },
      "partida 0: jogada = 1 sem os dois times"},
+    {"copa: 2º jogo sem inverter os times",
+     [](Mundo& m) {
+         nova_partida(m.partidas, 3, 4, 31, 1, 0, tipo_copa, 1);
+         nova_partida(m.partidas, 3, 4, 31, 2, 0, tipo_copa, 1);
+     },
+     ": o 2º jogo não inverte os times da partida"},
+    {"copa: time em dois confrontos da fase",
+     [](Mundo& m) {
+         nova_partida(m.partidas, 3, 4, 31, 1, 0, tipo_copa, 1);
+         nova_partida(m.partidas, 5, 3, 30, 1, 0, tipo_copa, 1);
+     },
+     "em dois confrontos da fase 1"},
+    {"na copa sem confronto", [](Mundo& m) { m.times[7].na_copa_nacional = 1; },
+     "time 7 (b007): na_copa_nacional = 1 sem confronto na copa"},
     {"gols negativos", [](Mundo& m) { m.partidas[0].gols_mandante = -1; }, "partida 0: gols_mandante = -1"},
     {"livros de finanças", [](Mundo& m) { m.financas.pop_back(); }, "livros de finanças para 42 times"},
     {"artilheiro",

@@ -4,6 +4,7 @@
 #include "season/tipos_competicao.h"
 #include "world/indice.h"
 #include "world/mundo.h"
+#include "world/paises.h"
 
 #include <algorithm>
 
@@ -20,6 +21,20 @@ bool clube_joga_hoje(const Mundo& m, std::int32_t clube) {
     }
     case tipo_liga:
         return true;
+    case tipo_copa: {
+        // A club still in its cup; while the cup is in its first phases, only when its country's cup
+        // plays that phase today (a cup that starts at the Oitavas has nothing on those days).
+        const time_& t = m.times[static_cast<std::size_t>(clube)];
+        if (!t.na_copa_nacional) return false;
+        if (m.estado.fase_copa > 1) return true;
+        const double hoje = data_do_dia(m);
+        const std::int32_t pais = indice_pais(m, t.pais);
+        for (const partida_& p : m.partidas)
+            if (p.tipo == tipo_copa && p.competicao == pais && p.rodada == m.estado.fase_copa &&
+                p.data == hoje)
+                return true;
+        return false;
+    }
     default:
         return false;
     }

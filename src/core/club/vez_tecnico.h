@@ -7,7 +7,9 @@
 struct Mundo;
 
 // Human club `clube` takes part in today's kind (`tipo_dia`): a friendly booked today (kind 0); the
-// league always (kind 1). The kinds whose competitions the game does not build yet answer false.
+// league always (kind 1); the national cup while the club is still in it, in the preliminary and first
+// phases only when its country's cup plays that phase today (kind 2). The kinds whose competitions the
+// game does not build yet answer false.
 bool clube_joga_hoje(const Mundo& m, std::int32_t clube);
 
 // 1-based positions in `clubes_humanos` (the first `num_humanos` slots) of the coaches who see the

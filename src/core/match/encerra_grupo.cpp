@@ -14,6 +14,7 @@
 #include "match/estatisticas_jogador.h"
 #include "match/notas.h"
 #include "season/competicoes.h"
+#include "season/copa.h"
 #include "season/tabelas.h"
 #include "season/tipos_competicao.h"
 #include "world/arredonda.h"
@@ -386,6 +387,9 @@ bool encerra_grupo(Mundo& m, const dados_grupo_& dados, const elencos_do_dia_* e
 
     observador_partida& obs = observador_do_dia(m);
     if (!m.fluxo_rapido) obs.som(som_fim_jogo);
+    // The knockout step: after a cup's second leg its ties are decided, shootouts kicked here so that
+    // they go into this group's records.
+    if (tipo == tipo_copa && m.estado.jogo_copa == 2) avanca_fase(m, tipo_copa, dados.contador);
 
     grupo_encerrado_ g;
     g.titulo = dados.titulo;

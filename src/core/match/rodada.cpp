@@ -15,6 +15,7 @@
 #include "match/tecnico_computador.h"
 #include "season/calendario.h"
 #include "season/competicoes.h"
+#include "season/copa.h"
 #include "season/tabelas_liga.h"
 #include "season/tipos_competicao.h"
 #include "transfers/transferencia.h"
@@ -35,6 +36,8 @@ std::int32_t competicao_da_partida(const Mundo& m, const partida_& p) {
     if (p.tipo == tipo_liga && p.competicao >= 0 && static_cast<std::size_t>(p.competicao) < m.paises.size())
         return numero_competicao(m, tipo_liga, m.paises[static_cast<std::size_t>(p.competicao)].pais,
                                  m.times[static_cast<std::size_t>(p.mandante)].divisao);
+    if (p.tipo == tipo_copa && indice_valido(m.paises, p.competicao))
+        return numero_competicao(m, tipo_copa, m.paises[static_cast<std::size_t>(p.competicao)].pais, -1);
     return 0;
 }
 
@@ -67,7 +70,7 @@ dados_grupo_ dados_do_grupo(const Mundo& m, const grupo_do_dia_& g) {
 } // namespace
 
 bool tipo_jogavel(std::int32_t tipo) {
-    return tipo == tipo_amistoso || tipo == tipo_liga;
+    return tipo == tipo_amistoso || tipo == tipo_liga || tipo == tipo_copa;
 }
 
 std::vector<grupo_do_dia_> grupos_do_dia(const Mundo& m) {
@@ -107,6 +110,9 @@ std::string titulo_grupo(const Mundo& m, const grupo_do_dia_& g) {
         return "Campeonato " + pais + " - " + std::to_string(m.estado.turno_liga) + "º turno - " +
                std::to_string(m.estado.rodada_liga) + "ª rodada";
     }
+    if (g.tipo == tipo_copa && indice_valido(m.paises, g.contador))
+        return titulo_copa(m.paises[static_cast<std::size_t>(g.contador)].pais, m.estado.fase_copa,
+                           m.estado.jogo_copa);
     return {};
 }
 
@@ -205,6 +211,7 @@ void fluxo_rapido(Mundo& m, const grupo_do_dia_& g) {
 void encerra_dia(Mundo& m) {
     // League and state championship days develop the players.
     evolui_jogadores(m, m.estado.tipo_dia);
+    if (m.estado.tipo_dia == tipo_copa) encerra_dia_copa(m);
     if (m.estado.tipo_dia != tipo_liga) return;
     if (avanca_rodada_liga(m)) {
         // Each division's top scorer, before the tables pay and register the league's end.
@@ -236,6 +243,7 @@ bool humano_no_dia(const Mundo& m, std::int32_t tipo) {
             if (m.estado.tecnicos_humanos[h] >= 0) return true;
         return false;
     }
+    if (tipo == tipo_copa) return humano_na_copa_hoje(m);
     if (tipo == tipo_amistoso) {
         const double data = m.calendario.data(m.estado.dia_atual);
         for (const partida_& p : m.partidas)
@@ -263,6 +271,12 @@ avanco_dia_ avanca_dia(Mundo& m) {
         const std::int32_t antes = m.estado.dia_atual;
         const std::int32_t dia = proximo_dia_jogo(m);
         tipo = dia == antes ? tipo_livre : m.calendario.tipo(dia);
+        // A cup day on which no country's cup has a match (every cup starts later) passes by itself.
+        if (tipo == tipo_copa && !copa_joga_hoje(m)) {
+            m.estado.tipo_dia = tipo;
+            encerra_dia_copa(m, false);
+            continue;
+        }
         if (tipo <= 999) break;
         if (tipo == tipo_descanso)
             for (jogador_& j : m.jogadores)

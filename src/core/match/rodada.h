@@ -18,8 +18,8 @@ struct grupo_do_dia_ {
     bool humano = false;                // a human club plays in the group
 };
 
-// Kinds the driver plays today: friendlies and leagues. Days of the other kinds have no groups until
-// their competitions are built.
+// Kinds the driver plays today: friendlies, leagues and national cups. Days of the other kinds have no
+// groups until their competitions are built.
 bool tipo_jogavel(std::int32_t tipo);
 
 // The groups of the current day (`estado.dia_atual`, kind `estado.tipo_dia`): the unplayed fixtures of
@@ -30,7 +30,8 @@ std::vector<grupo_do_dia_> grupos_do_dia(const Mundo& m);
 void inicia_dia(Mundo& m);
 
 // Title of a group for the screens: "Campeonato " + country + " - " + turn + "º turno - " + round +
-// "ª rodada" for a league, "Amistosos" for friendlies.
+// "ª rodada" for a league, "Amistosos" for friendlies, the cup's name, phase and leg for a national cup
+// ("Copa do Brasil - Oitavas de Final - 1º jogo").
 std::string titulo_grupo(const Mundo& m, const grupo_do_dia_& g);
 
 // Group start: one match record per fixture (clubs, line-ups, venue, crowd and income, referee: match i
@@ -75,7 +76,8 @@ marco_relogio passo_relogio(Mundo& m, const grupo_do_dia_& g, relogio_rodada_& r
 void fluxo_rapido(Mundo& m, const grupo_do_dia_& g);
 
 // After the last group of the day: the competition counters of the day's kind advance and the tables
-// are updated (league: round and turn, then every division ranked; titles and prizes at the end).
+// are updated (league: round and turn, then every division ranked; titles and prizes at the end; cup:
+// the phases no group decided, then leg and phase).
 void encerra_dia(Mundo& m);
 
 // The whole day in the quick flow: every group, then `encerra_dia`. Returns the number of matches.
@@ -84,8 +86,8 @@ std::int32_t joga_dia_rapido(Mundo& m);
 // ---- between days ----
 
 // A human-run club (or a human coach's national team) takes part in the next day's matches of kind
-// `tipo`: friendlies of that date with a human club (0); any human coach in the game (1). The kinds
-// whose competitions are not built answer false.
+// `tipo`: friendlies of that date with a human club (0); any human coach in the game (1); a human club
+// with a cup match today (2). The kinds whose competitions are not built answer false.
 bool humano_no_dia(const Mundo& m, std::int32_t tipo);
 
 enum class proxima_tela {
@@ -101,7 +103,8 @@ struct avanco_dia_ {
 };
 
 // "Continuar >>": the calendar moves to the next playing day (the rest day before a national-team
-// tournament gives every player full energy and is skipped), the loans that have come to their end are
+// tournament gives every player full energy and is skipped, and so is a cup day on which no country's
+// cup has a match, its leg and phase counted), the loans that have come to their end are
 // settled, the day's kind is stored, every player's
 // `escalado`, `valor_partida` and `gols_partida` are cleared, the day's line-ups and match records
 // emptied, the referees drawn; on the first round of the league's second turn, once a season, every

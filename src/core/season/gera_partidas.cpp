@@ -2,6 +2,7 @@
 
 #include "season/berger.h"
 #include "season/calendario.h"
+#include "season/copa.h"
 #include "world/indice.h"
 #include "world/mundo.h"
 #include "world/tipos.h"
@@ -53,6 +54,8 @@ int32_t gera_partidas(std::vector<partida_>& partidas, const calendario_& cal,
     case tipo_liga:
         if (!indice_valido(paises, indice)) return 0;
         return gera_liga(partidas, cal, paises[static_cast<std::size_t>(indice)], indice, modo_divisoes);
+    case tipo_copa:
+        return gera_copa(partidas, cal, paises, modo_divisoes, indice, copa_grande(modo_divisoes, paises));
     default:
         return 0;
     }

@@ -2,6 +2,7 @@
 
 #include "season/calendario.h"
 #include "season/competicoes.h"
+#include "season/copa.h"
 #include "season/gera_partidas.h"
 #include "world/mundo.h"
 
@@ -18,7 +19,11 @@ void calendario_e_ligas(Mundo& m) {
     for (std::size_t c = 0; c < m.paises.size(); ++c)
         gera_partidas(m.partidas, m.calendario, m.paises, m.estado.modo_divisoes, tipo_liga,
                       static_cast<std::int32_t>(c));
-    // State-championship fixtures and national-cup skeletons belong here when those competitions exist.
+    // State-championship fixtures belong here, before the cups, when they exist.
+    if (m.estado.jogar_copa)
+        for (std::size_t c = 0; c < m.paises.size(); ++c)
+            gera_partidas(m.partidas, m.calendario, m.paises, m.estado.modo_divisoes, tipo_copa,
+                          static_cast<std::int32_t>(c));
 }
 
 } // namespace
@@ -30,9 +35,15 @@ void competicoes_novo_jogo(Mundo& m, const progresso_fn& progresso) {
     avisa(progresso, 70);
     monta_registro(m);
     avisa(progresso, 80);
-    // The national-cup draws of every country belong here.
+    if (m.estado.jogar_copa) sorteia_copas(m);
     m.estado.dia_atual = 1;
     proximo_dia_jogo(m.calendario, m.estado);
+    // When every cup starts later than the first cup day, that day passes with its leg counted.
+    for (std::int32_t guarda = 0; guarda < dias_calendario; ++guarda) {
+        if (m.calendario.tipo(m.estado.dia_atual) != tipo_copa || copa_joga_hoje(m)) break;
+        encerra_dia_copa(m, false);
+        proximo_dia_jogo(m.calendario, m.estado);
+    }
     m.estado.tipo_dia = m.calendario.tipo(m.estado.dia_atual);
     // The Copa América set-up of season 1 belongs here.
 }
@@ -40,7 +51,8 @@ void competicoes_novo_jogo(Mundo& m, const progresso_fn& progresso) {
 void competicoes_nova_temporada(Mundo& m) {
     // The national-team tournament set-up of the new year belongs here, before the calendar.
     calendario_e_ligas(m);
-    // The continental qualification lists and draws, then the national-cup draws, belong here.
+    // The continental qualification lists and draws belong here, before the cups'.
+    if (m.estado.jogar_copa) sorteia_copas(m);
 }
 
 double data_do_dia(const Mundo& m) {

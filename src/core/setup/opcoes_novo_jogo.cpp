@@ -109,10 +109,10 @@ std::string_view chave_caixa(caixa_competicao c) {
     return "";
 }
 
-bool competicao_disponivel(caixa_competicao) {
-    // The national cup, the state championships, the continental and world club cups and the
-    // national-team tournaments come with later versions; each returns true here when it lands.
-    return false;
+bool competicao_disponivel(caixa_competicao c) {
+    // The state championships, the continental and world club cups and the national-team tournaments
+    // come with later versions; each returns true here when it lands.
+    return c == caixa_competicao::copa;
 }
 
 caixas_competicoes_ caixas_iniciais(const opcoes_& opcoes, disponibilidade_fn disponivel) {

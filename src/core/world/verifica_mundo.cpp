@@ -1,6 +1,8 @@
 #include "world/verifica_mundo.h"
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -319,6 +321,44 @@ class verificador_ {
             if (!faixa("competição " + num(static_cast<std::int64_t>(i)), "tipo", m_.competicoes[i].tipo, 0,
                        10))
                 return false;
+        return copas();
+    }
+
+    // The national cups: each tie's two legs hold the same clubs reversed, every club belongs to the cup's
+    // country and plays at most one tie of a phase.
+    bool copas() {
+        std::map<std::array<std::int32_t, 3>, std::size_t> primeira_perna; // (country, phase, tie) -> fixture
+        std::set<std::array<std::int32_t, 3>> na_fase;                     // (country, phase, club)
+        for (std::size_t i = 0; i < m_.partidas.size(); ++i) {
+            const partida_& p = m_.partidas[i];
+            if (p.tipo != tipo_copa) continue;
+            const std::string r = "partida " + num(static_cast<std::int64_t>(i)) + " (copa)";
+            if (!indice(r, "competicao", p.competicao, m_.paises.size(), false)) return false;
+            const std::int32_t pais = m_.paises[static_cast<std::size_t>(p.competicao)].pais;
+            for (const std::int32_t c : {p.mandante, p.visitante})
+                if (c >= 0 && m_.times[static_cast<std::size_t>(c)].pais != pais)
+                    return falha(r + ": " + time(c) + " não é do país " + num(pais));
+            const std::array<std::int32_t, 3> chave{p.competicao, p.rodada, p.auxiliar};
+            const auto [it, nova] = primeira_perna.emplace(chave, i);
+            if (nova) {
+                for (const std::int32_t c : {p.mandante, p.visitante})
+                    if (c >= 0 && !na_fase.insert({p.competicao, p.rodada, c}).second)
+                        return falha(r + ": " + time(c) + " em dois confrontos da fase " + num(p.rodada));
+                continue;
+            }
+            const partida_& ida = m_.partidas[it->second];
+            if (ida.mandante != p.visitante || ida.visitante != p.mandante)
+                return falha(r + ": o 2º jogo não inverte os times da partida " +
+                             num(static_cast<std::int64_t>(it->second)));
+        }
+        // A club still in the cup was drawn into it.
+        std::set<std::int32_t> sorteados;
+        for (const auto& [pais, fase, clube] : na_fase)
+            sorteados.insert(clube);
+        for (std::size_t c = 0; c < m_.times.size(); ++c)
+            if (m_.times[c].na_copa_nacional && !sorteados.count(static_cast<std::int32_t>(c)))
+                return falha(time(static_cast<std::int64_t>(c)) +
+                             ": na_copa_nacional = 1 sem confronto na copa");
         return true;
     }
 

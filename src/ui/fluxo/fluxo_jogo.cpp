@@ -366,6 +366,9 @@ void fluxo_jogo::proximo_grupo() {
     if (!rodada_) {
         rodada_ = new tela_rodada(m, sessao_.recursos, sessao_.pasta);
         decisoes_ = std::make_unique<decisoes_qt>(sessao_.recursos, sessao_.pasta, rodada_);
+        decisoes_->define_ao_desempate([this] {
+            if (rodada_) rodada_->mostra_desempate();
+        });
         m.decisor = decisoes_.get();
         connect(rodada_, &tela_rodada::grupo_terminado, this, [this] {
             ++grupo_atual_;

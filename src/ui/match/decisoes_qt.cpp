@@ -64,6 +64,7 @@ void decisoes_qt::mostra_penalti(const Mundo& m, const lance_penalti_& l) {
 }
 
 std::vector<std::int32_t> decisoes_qt::ordem_penaltis(const Mundo& m, const pedido_ordem_penaltis_& p) {
+    if (ao_desempate_) ao_desempate_();
     fecha_penalti();
     tela_ordem_penaltis tela(m, p, recursos_, pasta_, pai_);
     avisa(tela);
@@ -72,6 +73,7 @@ std::vector<std::int32_t> decisoes_qt::ordem_penaltis(const Mundo& m, const pedi
 }
 
 void decisoes_qt::mostra_disputa(const Mundo& m, const disputa_penaltis_& d) {
+    if (ao_desempate_) ao_desempate_();
     fecha_penalti();
     tela_disputa_penaltis tela(m, d, recursos_, pasta_, pai_);
     avisa(tela);

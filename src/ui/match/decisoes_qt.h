@@ -34,6 +34,10 @@ class decisoes_qt : public decisoes_computador {
     // photograph the screens through it).
     void define_ao_abrir(std::function<void(QWidget&)> f) { ao_abrir_ = std::move(f); }
 
+    // Called when a shootout is about to be shown (before the takers' order or the shootout screen): the
+    // match-day screen shows "Desempate por Penaltis".
+    void define_ao_desempate(std::function<void()> f) { ao_desempate_ = std::move(f); }
+
     std::int32_t substituto_lesao(const Mundo& m, const pedido_lesao_& p) override;
     std::int32_t batedor_penalti(const Mundo& m, const pedido_batedor_& p) override;
     void mostra_penalti(const Mundo& m, const lance_penalti_& l) override;
@@ -68,4 +72,5 @@ class decisoes_qt : public decisoes_computador {
     QPointer<tela_penalti> penalti_;
     QPointer<tela_leilao> leilao_;
     std::function<void(QWidget&)> ao_abrir_;
+    std::function<void()> ao_desempate_;
 };

@@ -17,6 +17,7 @@
 #include "principal/icones_principal.h"
 #include "principal/painel_jogador.h"
 #include "rodada/tela_classificacao.h"
+#include "rodada/tela_tabela_copa.h"
 #include "season/temporada_nova.h"
 #include "setup/sessao.h"
 #include "transfers/tela_busca.h"
@@ -30,6 +31,7 @@
 #include "world/paises.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -172,7 +174,15 @@ QWidget* tela_principal::monta_barra() {
     nova_acao(menu, QStringLiteral("Tabela de jogos"), "acao_tabela_jogos")
         ->setShortcut(Qt::CTRL | Qt::Key_T);
     nova_acao(menu, QStringLiteral("Tabela Sul-Americana"), "acao_tabela_sulamericana");
-    nova_acao(menu, QStringLiteral("Tabela Copa"), "acao_tabela_copa")->setVisible(e.jogar_copa != 0);
+    QAction* copa = nova_acao(menu, QStringLiteral("Tabela Copa"), "acao_tabela_copa", true);
+    copa->setVisible(e.jogar_copa != 0);
+    connect(copa, &QAction::triggered, this, [this] {
+        tela_tabela_copa t(sessao_.mundo, sessao_.recursos, sessao_.pasta, this);
+        if (indice_valido(sessao_.mundo.times, clube_))
+            t.paises()->setCurrentIndex(
+                indice_pais(sessao_.mundo, sessao_.mundo.times[static_cast<std::size_t>(clube_)].pais));
+        t.exec();
+    });
     nova_acao(menu, QStringLiteral("2ª fase - Competições internacionais"), "acao_segunda_fase")
         ->setVisible(e.jogar_continental1 != 0);
     nova_acao(menu, QStringLiteral("Jogos Amistosos"), "acao_amistosos")->setShortcut(Qt::Key_F9);

@@ -1,6 +1,7 @@
 #include "rodada/tela_classificacao.h"
 
 #include "database/imagens_clube.h"
+#include "rodada/tela_tabela_copa.h"
 #include "season/tabelas.h"
 #include "season/tipos_competicao.h"
 #include "widgets/grade_ordenavel.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -80,6 +82,17 @@ tela_classificacao::tela_classificacao(const Mundo& m, const recursos_jogo& recu
     auto* fechar = new QPushButton(QStringLiteral("<< Voltar"), this);
     fechar->setObjectName(QStringLiteral("voltar"));
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
+    // The cup's bracket sits beside the league tables, on the country shown.
+    auto* copa = new QPushButton(QStringLiteral("Tabela da Copa"), this);
+    copa->setObjectName(QStringLiteral("tabela_copa"));
+    copa->setVisible(m.estado.jogar_copa != 0);
+    connect(copa, &QPushButton::clicked, this, [this, &recursos] {
+        tela_tabela_copa t(m_, recursos, pasta_, this);
+        t.mostra_pais(paises_->currentIndex());
+        t.paises()->setCurrentIndex(paises_->currentIndex());
+        if (ao_abrir_copa_) QTimer::singleShot(0, &t, [this, &t] { ao_abrir_copa_(t); });
+        t.exec();
+    });
     connect(paises_, &QComboBox::currentIndexChanged, this, [this](int i) { mostra_pais(i); });
 
     auto* topo = new QHBoxLayout;
@@ -92,6 +105,7 @@ tela_classificacao::tela_classificacao(const Mundo& m, const recursos_jogo& recu
     l->addLayout(topo);
     l->addWidget(divisoes_, 1);
     auto* baixo = new QHBoxLayout;
+    baixo->addWidget(copa);
     baixo->addStretch(1);
     baixo->addWidget(fechar);
     l->addLayout(baixo);

@@ -314,6 +314,11 @@ void tela_rodada::mostra_evento(std::size_t evento) {
                                      : it->scaled(18, 18, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
+void tela_rodada::mostra_desempate() {
+    tempo_->setText(QStringLiteral("Desempate por Penaltis"));
+    tempo_->repaint();
+}
+
 void tela_rodada::passo() {
     if (terminado_) return;
     timer_->stop();

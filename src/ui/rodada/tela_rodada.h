@@ -42,6 +42,8 @@ class tela_rodada : public tela_fundo {
     void passo();
     bool terminado() const { return terminado_; }
 
+    // A tie of the group goes to a shootout: the half's label reads "Desempate por Penaltis".
+    void mostra_desempate();
     // Step interval in ms; takes effect at once.
     void define_intervalo(std::int32_t ms);
     std::int32_t intervalo() const;

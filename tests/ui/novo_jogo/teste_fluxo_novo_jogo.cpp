@@ -175,8 +175,11 @@ TEST(fluxo_novo_jogo, mundo_personalizado_do_inicio_ao_primeiro_dia) {
     EXPECT_EQ(acha<QLabel>(p, "times_selecionados")->text(), QStringLiteral("Times selecionados: 42"));
     EXPECT_TRUE(continuar->isEnabled()); // exactly 42 clubs
     EXPECT_FALSE(acha<QLabel>(p, "aviso_limite")->isVisible());
-    EXPECT_FALSE(acha<QCheckBox>(p, "jogar_copa")->isEnabled());
-    EXPECT_FALSE(acha<QCheckBox>(p, "jogar_copa")->isChecked());
+    // The cup of the custom world is offered, unticked; ticked here, the world plays it.
+    auto* copa = acha<QCheckBox>(p, "jogar_copa");
+    EXPECT_TRUE(copa->isEnabled());
+    EXPECT_FALSE(copa->isChecked());
+    copa->click();
     salva_foto(*p, QStringLiteral("personalizado_fixture"));
     continuar->click();
 
@@ -187,6 +190,7 @@ TEST(fluxo_novo_jogo, mundo_personalizado_do_inicio_ao_primeiro_dia) {
     EXPECT_EQ(t.s.mundo.estado.modo_divisoes, 4);
     escolhe(*esc, QStringLiteral("Fantasia"));
     espera_construcao(*f);
+    EXPECT_EQ(t.s.mundo.estado.jogar_copa, 1);
     confere_primeiro_dia(t.s, *f);
     f.reset();
 }

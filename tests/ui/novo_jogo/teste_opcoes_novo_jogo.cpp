@@ -67,7 +67,11 @@ TEST(tela_opcoes_novo_jogo, competicoes_ainda_sem_regras_aparecem_desabilitadas_
     sessao_teste t(pasta_novo_jogo_teste(), "jc=1\nest=1\ninter1=1\ninter2=1\njcm=1\njec=1\njca=1\n");
     tela_opcoes_novo_jogo tela(t.s);
     tela.show();
+    // The national cup is played: its box is open and remembered as ticked.
+    EXPECT_TRUE(tela.caixa(caixa_competicao::copa)->isEnabled());
+    EXPECT_TRUE(tela.caixa(caixa_competicao::copa)->isChecked());
     for (int i = 0; i < num_caixas_competicao; ++i) {
+        if (static_cast<caixa_competicao>(i) == caixa_competicao::copa) continue;
         QCheckBox* c = tela.caixa(static_cast<caixa_competicao>(i));
         EXPECT_TRUE(c->isVisible()) << i;
         EXPECT_FALSE(c->isEnabled()) << i;
@@ -88,7 +92,8 @@ TEST(tela_opcoes_novo_jogo, competicoes_ainda_sem_regras_aparecem_desabilitadas_
     // The remembered values stay in the file for when the competitions come.
     EXPECT_EQ(le_opcao(t.s.arquivo_opcoes, "jc"), "1");
     const config_novo_jogo_ cfg = tela.config();
-    EXPECT_FALSE(cfg.jogar_copa || cfg.jogar_estaduais || cfg.jogar_continental1 || cfg.jogar_continental2 ||
+    EXPECT_TRUE(cfg.jogar_copa);
+    EXPECT_FALSE(cfg.jogar_estaduais || cfg.jogar_continental1 || cfg.jogar_continental2 ||
                  cfg.jogar_copa_mundo || cfg.jogar_eurocopa || cfg.jogar_copa_america ||
                  cfg.grupos_copa_mundo);
 }
@@ -162,7 +167,7 @@ TEST(tela_opcoes_novo_jogo, mensagens_ao_iniciar_e_ligas_prontas) {
     EXPECT_EQ(mundo.estado.num_humanos, 3);
     EXPECT_EQ(mundo.estado.pais_principal, argentina_teste);
     EXPECT_EQ(mundo.estado.modo_divisoes, 2);
-    EXPECT_EQ(mundo.estado.jogar_copa, 0);
+    EXPECT_EQ(mundo.estado.jogar_copa, 1); // remembered as ticked
 }
 
 TEST(tela_opcoes_novo_jogo, modo_fantasia_desabilita_o_modo_real) {

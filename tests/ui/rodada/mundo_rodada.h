@@ -42,11 +42,13 @@ inline fs::path base_padrao() {
     return fs::exists(base / "img") ? base : fs::path();
 }
 
-// Builds the game into the session (seed fixed) and moves to the first league day with the line-ups of
-// the day: the pictures of the default database, when present, dress the clubs.
-inline void prepara_sessao(sessao& s, std::uint64_t semente = 11) {
+// Builds the game into the session (seed fixed) and moves to the first playing day (the first league
+// day; with `copa`, the national cup is played and its first leg comes first): the pictures of the
+// default database, when present, dress the clubs.
+inline void prepara_sessao(sessao& s, std::uint64_t semente = 11, bool copa = false) {
     config_novo_jogo_ cfg = config_brasil(pasta_clubes(), {0});
     cfg.modo_divisoes = 4;
+    cfg.jogar_copa = copa;
     s.mundo.rng.semeia(semente);
     std::string erro;
     ASSERT_TRUE(novo_jogo(cfg, s.mundo, erro)) << erro;
