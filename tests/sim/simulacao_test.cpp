@@ -194,8 +194,9 @@ TEST_F(SimulacaoPequena, OResumoMudaComQualquerRegistro) {
 //   - the teams of the year in the digest (empty here).
 //   - the national cups played, as the new game and the simulator now do by default: the first days of
 //     divisions of 10 are cup legs (draws, matches, gate money shared, shootouts), and a human coach
-//     whose club is still in the cup takes his turn on a cup day.
-constexpr const char* resumo_regressao = "59ec6f960d98eb67";
+//     whose club is still in the cup takes his turn on a cup day (taken again with the players'
+//     development of the league days).
+constexpr const char* resumo_regressao = "2ebe7decaeba574a";
 
 TEST(RegressaoBasePadrao, DozeDiasDeBrasilEArgentinaComSemente7DaoOResumoGuardado) {
     EXIGE_BASE();

@@ -8,6 +8,7 @@
 #include "match/em_campo.h"
 #include "season/calendario.h"
 #include "season/competicoes.h"
+#include "season/copa.h"
 #include "season/sobe_e_desce.h"
 #include "season/tabelas_liga.h"
 #include "season/temporada_nova.h"
@@ -234,6 +235,31 @@ std::vector<linha_resumo_> resumo_nacional(const Mundo& m, std::int32_t pais) {
                              a.clube});
                 break;
             }
+    }
+    // The national cup, when it was played.
+    if (m.estado.jogar_copa) {
+        const std::int32_t k = numero_competicao(m, tipo_copa, pais, -1);
+        if (k >= 0) {
+            r.push_back({nome_copa(pais), {}, -1});
+            for (std::int32_t colocacao = 1; colocacao <= 2; ++colocacao)
+                for (const titulo_& t : m.registro_titulos)
+                    if (t.temporada == temporada && t.competicao == k && t.colocacao == colocacao) {
+                        r.push_back(
+                            {{},
+                             std::string(colocacao == 1 ? "Campeão: " : "Vice: ") + nome_clube(m, t.clube) +
+                                 " (" + premio(colocacao == 1 ? premio_campeao_copa : premio_vice_copa) + ")",
+                             t.clube});
+                        break;
+                    }
+            for (const artilheiro_& a : m.artilheiros)
+                if (a.temporada == temporada && a.competicao == k) {
+                    r.push_back({{},
+                                 "Artilheiro: " + nome_jogador(m, a.jogador) + " (" + nome_clube(m, a.clube) +
+                                     ") " + std::to_string(a.gols) + " gols - " + premio(1'000'000),
+                                 a.clube});
+                    break;
+                }
+        }
     }
     return r;
 }

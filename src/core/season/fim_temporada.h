@@ -39,5 +39,6 @@ struct linha_resumo_ {
 
 // The national summary of the season that has just ended (`temporada` - 1) for country `pais`: for every
 // division the champion and the runner-up with the prize money they were paid, and the top scorer with
-// his goals and prize. The money reads in words ("7 milhões", "1 milhão 500 mil"), from the amounts paid.
+// his goals and prize; then, when the cups are played, the cup's champion, runner-up and top scorer. The
+// money reads in words ("7 milhões", "1 milhão 500 mil"), from the amounts paid.
 std::vector<linha_resumo_> resumo_nacional(const Mundo& m, std::int32_t pais);
