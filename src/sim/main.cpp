@@ -15,6 +15,7 @@
 #include "database/varre_clubes.h"
 #include "match/decisoes.h"
 #include "opcoes_sim.h"
+#include "persistence/jogo_salvo.h"
 #include "relatorio.h"
 #include "season/calendario.h"
 #include "season/fim_temporada.h"
@@ -120,25 +121,9 @@ bool escolhe_paises(const opcoes_sim_& o, const lista_clubes_& lista, std::vecto
     return true;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    const double inicio = agora();
-    opcoes_sim_ o;
+// A new game as the new-game screens build it, from the run's options. Returns 0, or the exit code.
+int novo_jogo_sim(const opcoes_sim_& o, const fs::path& pasta, Mundo& m, numeros_& n) {
     std::string mensagem;
-    if (!le_opcoes_sim(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), o, mensagem))
-        return erro(saida_opcoes, mensagem);
-    if (o.ajuda) {
-        std::cout << texto_ajuda_sim();
-        return 0;
-    }
-
-    const fs::path pasta = pasta_base(o, argc > 0 ? argv[0] : "");
-    std::error_code ec;
-    if (!fs::is_directory(pasta / "teams", ec))
-        return erro(saida_construcao, "A pasta " + texto(pasta) +
-                                          " não tem a base de times (a pasta \"teams\"). Indique a base com "
-                                          "--pasta ou compile o alvo quintavo-base.");
     const double antes_varredura = agora();
     const lista_clubes_ lista = varre_clubes(pasta);
     const double tempo_varredura = agora() - antes_varredura;
@@ -185,11 +170,48 @@ int main(int argc, char** argv) {
     std::cout << "  Competições:     liga nacional" << (cfg.jogar_copa ? ", copa nacional" : "")
               << (fora.empty() ? "" : " (ainda não existem: " + fora + ")") << '\n';
 
-    numeros_ n;
-    Mundo m;
     const double antes_construcao = agora();
     if (!novo_jogo_simulado(cfg, lista, semente, m, mensagem)) return erro(saida_construcao, mensagem);
     n.tempo_construcao = tempo_varredura + agora() - antes_construcao;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const double inicio = agora();
+    opcoes_sim_ o;
+    std::string mensagem;
+    if (!le_opcoes_sim(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), o, mensagem))
+        return erro(saida_opcoes, mensagem);
+    if (o.ajuda) {
+        std::cout << texto_ajuda_sim();
+        return 0;
+    }
+
+    const fs::path pasta = pasta_base(o, argc > 0 ? argv[0] : "");
+    std::error_code ec;
+    if (!fs::is_directory(pasta / "teams", ec))
+        return erro(saida_construcao, "A pasta " + texto(pasta) +
+                                          " não tem a base de times (a pasta \"teams\"). Indique a base com "
+                                          "--pasta ou compile o alvo quintavo-base.");
+    numeros_ n;
+    Mundo m;
+    if (o.carregar) {
+        // The saved game brings its countries, settings and generator; the base gives the name pool.
+        if (o.semente) aviso("a semente vem do jogo salvo; --semente não tem efeito com --carregar.");
+        const double antes = agora();
+        if (!le_arquivo_jogo(*o.carregar, pasta, m, mensagem))
+            return erro(saida_construcao, texto(*o.carregar) + ": " + mensagem);
+        n.tempo_construcao = agora() - antes;
+        std::cout << "Quintavo - simulador\n";
+        std::cout << "  Jogo carregado:  " << texto(*o.carregar) << '\n';
+        std::cout << "  Base:            " << texto(pasta) << '\n';
+        std::cout << "  Temporada:       " << ano_base_temporada + m.estado.temporada << ", dia "
+                  << m.estado.dia_atual << '\n';
+    } else if (const int r = novo_jogo_sim(o, pasta, m, n); r != 0) {
+        return r;
+    }
 
     auto verifica = [&](const std::string& quando) {
         const double t0 = agora();
@@ -203,6 +225,8 @@ int main(int argc, char** argv) {
 
     andamento_simulacao_ a;
     a.mercado = o.mercado;
+    // A saved game starts at the turn of the human coaches of its day, as the main screen opens it.
+    if (o.carregar) a.primeira_tela = false;
     bool valido = true;
     const double t_dias = agora();
     const double cpu_dias = cpu();
@@ -249,6 +273,23 @@ int main(int argc, char** argv) {
         if (o.verificar && !(valido = verifica("na virada para a temporada " +
                                                std::to_string(ano_base_temporada + m.estado.temporada))))
             break;
+    }
+    if (o.salvar && valido) {
+        // A save stands at a playing day: a run that ended with its season turns it first, as
+        // "Continuar >>" does.
+        if (a.fim_temporada) {
+            fim_temporada(m);
+            inicia_temporada(m, substitutos);
+            ++n.viradas;
+        } else if (a.dia_preparado) {
+            aviso("o próximo dia já estava preparado (sem técnico humano em campo); o jogo carregado o "
+                  "prepara de novo e não repete os mesmos sorteios.");
+        }
+        if (!grava_arquivo_jogo(m, *o.salvar, mensagem)) {
+            std::cerr << "quintavo-sim: " << texto(*o.salvar) << ": " << mensagem << '\n';
+            return saida_construcao;
+        }
+        if (!o.silencioso) std::cout << "\nJogo salvo em " << texto(*o.salvar) << '\n';
     }
     n.tempo_dias = agora() - t_dias - n.tempo_verificacao;
     n.cpu_dias = cpu() - cpu_dias - cpu_verificacao - n.cpu_viradas;

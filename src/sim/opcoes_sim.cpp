@@ -102,6 +102,13 @@ bool le_opcoes_sim(const std::vector<std::string>& argumentos, opcoes_sim_& o, s
             ok = pega_valor(v);
             if (ok && v.empty()) ok = recusa(erro, "A pasta de --pasta está vazia.");
             if (ok) o.pasta = std::filesystem::path(std::u8string(v.begin(), v.end()));
+        } else if (nome == "--carregar" || nome == "--salvar") {
+            std::string v;
+            ok = pega_valor(v);
+            if (ok && v.empty()) ok = recusa(erro, "O arquivo de " + nome + " está vazio.");
+            if (ok)
+                (nome == "--carregar" ? o.carregar : o.salvar) =
+                    std::filesystem::path(std::u8string(v.begin(), v.end()));
         } else if (nome == "--paises") {
             std::string v;
             ok = pega_valor(v) && le_paises(v, o, erro);
@@ -185,6 +192,9 @@ std::string texto_ajuda_sim() {
            "  --mercado               os técnicos humanos (jogados pelo computador) compram, vendem, leiloam "
            "e\n"
            "                          pegam emprestado na sua vez, pelas mesmas rotinas das telas\n"
+           "  --carregar ARQUIVO      continua um jogo salvo em vez de montar um novo (a base de --pasta dá\n"
+           "                          só os nomes dos jogadores novos)\n"
+           "  --salvar ARQUIVO        salva o jogo no fim\n"
            "  --verificar             confere as regras do mundo depois de cada dia e para no primeiro erro\n"
            "  --resumo                mostra o resumo (hash) do mundo no fim\n"
            "  --calendario            mostra o calendário da temporada: dia, data, tipo\n"

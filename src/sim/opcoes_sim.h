@@ -28,6 +28,10 @@ struct opcoes_sim_ {
     bool mercado = false;    // the stand-in coaches trade at their turns
     bool silencioso = false; // only the asked listings, the digest and the figures
     bool ajuda = false;
+    // "--carregar": play on from this saved game instead of a new one; "--salvar": save the world here at
+    // the end of the run.
+    std::optional<std::filesystem::path> carregar;
+    std::optional<std::filesystem::path> salvar;
 };
 
 // Reads the arguments after the program's name. A bad option gives false and the Portuguese message.

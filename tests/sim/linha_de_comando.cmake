@@ -14,6 +14,9 @@ set(casos
   "--verificar=1|2|A opção --verificar não aceita valor."
   "--bobagem|2|Opção desconhecida: --bobagem"
   "--pasta ${BASE}/nao_existe|1|não tem a base de times"
+  "--carregar|2|Falta o valor de --carregar."
+  "--pasta ${BASE} --carregar ${BASE}/nao_existe.s15|1|Erro ao carregar o arquivo"
+  "--pasta ${BASE} --carregar ${BASE}/confign1.nam|1|Este arquivo não é válido ou está corrompido"
   "--pasta ${BASE} --paises 0|1|não é oferecido pela base"
   "--ajuda|0|Uso: quintavo-sim"
   "--pasta ${BASE} --divisoes 10 --dias 50 --semente 3 --silencioso|0|Dias jogados:                    50

@@ -84,4 +84,20 @@ TEST(Aleatorio, SementeFixada) {
     ::unsetenv("QUINTAVO_SEMENTE");
 }
 
+TEST(Aleatorio, RestauradoContinuaDeOndeParou) {
+    aleatorio a(77);
+    for (int i = 0; i < 5; ++i)
+        (void)a.Random(1000);
+    aleatorio b(1);
+    ASSERT_TRUE(b.restaura(a.semente(), a.estado()));
+    EXPECT_EQ(b.semente(), 77u);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(b.Random(1000), a.Random(1000));
+    // The all-zero state would draw zeros for ever: refused, the generator unchanged.
+    const auto antes = b.estado();
+    EXPECT_FALSE(b.restaura(5, {}));
+    EXPECT_EQ(b.estado(), antes);
+    EXPECT_EQ(b.semente(), 77u);
+}
+
 } // namespace

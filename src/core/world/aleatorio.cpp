@@ -40,6 +40,13 @@ void aleatorio::semeia(std::uint64_t semente) {
         palavra = splitmix64(x);
 }
 
+bool aleatorio::restaura(std::uint64_t semente, const std::array<std::uint64_t, 4>& estado) {
+    if (estado == std::array<std::uint64_t, 4>{}) return false;
+    semente_ = semente;
+    s_ = estado;
+    return true;
+}
+
 std::uint64_t aleatorio::proximo() {
     const std::uint64_t resultado = gira(s_[1] * 5, 7) * 9;
     const std::uint64_t t = s_[1] << 17;

@@ -21,6 +21,11 @@ class aleatorio {
     // The next raw 64-bit word.
     std::uint64_t proximo();
 
+    // Where the stream stands, so a saved game plays on with the draws it would have made. An all-zero
+    // state is no state of this generator: restaura refuses it and changes nothing.
+    std::array<std::uint64_t, 4> estado() const { return s_; }
+    bool restaura(std::uint64_t semente, const std::array<std::uint64_t, 4>& estado);
+
     // Test hooks, so a test can put chosen numbers into a rule and check the order of its draws.
     // The next calls of Random return these values in order (each clamped to 0..n-1), then the stream
     // resumes where it was.

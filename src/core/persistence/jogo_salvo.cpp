@@ -1,0 +1,278 @@
+#include "persistence/jogo_salvo.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <utility>
+
+#include "careers/emails.h"
+#include "club/financas.h"
+#include "database/banco_nomes.h"
+#include "persistence/blocos_jogo.h"
+#include "persistence/lista_jogos.h"
+#include "season/calendario.h"
+#include "season/tipos_competicao.h"
+#include "world/mundo.h"
+#include "world/paises.h"
+#include "world/verifica_mundo.h"
+
+namespace fs = std::filesystem;
+
+static_assert(std::endian::native == std::endian::little, "os jogos salvos são little-endian");
+
+namespace {
+
+// The leading value of the file, which readers ignore.
+constexpr std::int32_t valor_inicial = 1;
+// After block 41: the generator's seed and its four state words, behind a count of the words.
+constexpr std::int32_t palavras_gerador = 5;
+// No list of a real game comes near this; a larger count is a broken file.
+constexpr std::int64_t limite_registros = 1 << 24;
+// Cash beyond this (x10000) is no cash of a real game and would overflow the ledger sums.
+constexpr std::int64_t limite_caixa = std::int64_t{1} << 60;
+constexpr std::int32_t limite_temporada = 10000;
+
+class escritor_ {
+  public:
+    explicit escritor_(std::vector<std::byte>& saida) : saida_(saida) {}
+
+    void bytes(const void* dados, std::size_t n) {
+        const auto* p = static_cast<const std::byte*>(dados);
+        saida_.insert(saida_.end(), p, p + n);
+    }
+    void i32(std::int32_t v) { bytes(&v, sizeof v); }
+    void zeros(std::size_t n) { saida_.resize(saida_.size() + n); }
+
+    template <class T> void lista(std::int32_t, const std::vector<T>& v) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        i32(static_cast<std::int32_t>(v.size()));
+        if (!v.empty()) bytes(v.data(), v.size() * sizeof(T));
+    }
+    void lista_vazia(std::int32_t, std::size_t) { i32(0); }
+    template <class T> void fixo(std::int32_t, std::int32_t valor, const T* registros, std::size_t quantos) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        i32(valor);
+        bytes(registros, quantos * sizeof(T));
+    }
+    void fixo_vazio(std::int32_t, std::int32_t valor, std::size_t quantos, std::size_t tamanho) {
+        i32(valor);
+        zeros(quantos * tamanho);
+    }
+
+  private:
+    std::vector<std::byte>& saida_;
+};
+
+class leitor_ {
+  public:
+    explicit leitor_(std::span<const std::byte> dados) : dados_(dados) {}
+
+    std::size_t resta() const { return dados_.size() - pos_; }
+    bool ok() const { return ok_; }
+
+    bool bytes(void* destino, std::size_t n) {
+        if (!ok_ || n > resta()) return ok_ = false;
+        if (n > 0) std::memcpy(destino, dados_.data() + pos_, n);
+        pos_ += n;
+        return true;
+    }
+    bool pula(std::size_t n) {
+        if (!ok_ || n > resta()) return ok_ = false;
+        pos_ += n;
+        return true;
+    }
+    bool i32(std::int32_t& v) { return bytes(&v, sizeof v); }
+
+    // A stored count, checked against the bytes that follow before anything is allocated.
+    bool contagem(std::size_t tamanho, std::size_t& n) {
+        std::int32_t c = 0;
+        if (!i32(c)) return false;
+        if (c < 0 || c > limite_registros || static_cast<std::size_t>(c) * tamanho > resta())
+            return ok_ = false;
+        n = static_cast<std::size_t>(c);
+        return true;
+    }
+
+    template <class T> void lista(std::int32_t, std::vector<T>& v) {
+        std::size_t n = 0;
+        if (!contagem(sizeof(T), n)) return;
+        v.resize(n);
+        if (n > 0) bytes(v.data(), n * sizeof(T));
+    }
+    // A list the world does not keep: only an empty one can be taken without losing records.
+    void lista_vazia(std::int32_t, std::size_t tamanho) {
+        std::size_t n = 0;
+        if (contagem(tamanho, n) && n != 0) ok_ = false;
+    }
+    // Fixed blocks: the stored value is ignored, the fixed number of records is read.
+    template <class T> void fixo(std::int32_t, std::int32_t, T* registros, std::size_t quantos) {
+        std::int32_t ignorado = 0;
+        if (i32(ignorado)) bytes(registros, quantos * sizeof(T));
+    }
+    void fixo_vazio(std::int32_t, std::int32_t, std::size_t quantos, std::size_t tamanho) {
+        std::int32_t ignorado = 0;
+        if (i32(ignorado)) pula(quantos * tamanho);
+    }
+
+  private:
+    std::span<const std::byte> dados_;
+    std::size_t pos_ = 0;
+    bool ok_ = true;
+};
+
+bool tipo_dia_valido(std::int32_t t) {
+    return (t >= tipo_desligado && t <= tipo_recopa) || t == tipo_descanso;
+}
+
+// What the rules that run after loading take for granted and the world's check does not cover.
+bool estado_coerente(const Mundo& m) {
+    const estado_jogo_& e = m.estado;
+    if (e.num_humanos < 1 || e.num_humanos > max_humanos) return false;
+    if (e.modo_divisoes != 2 && e.modo_divisoes != 4) return false;
+    if (e.temporada < 1 || e.temporada > limite_temporada) return false;
+    if (!tipo_dia_valido(e.tipo_dia)) return false;
+    if (e.num_clubes < 0 || e.num_estrangeiros < 0 ||
+        static_cast<std::int64_t>(e.num_clubes) + e.num_estrangeiros >
+            static_cast<std::int64_t>(m.times.size()))
+        return false;
+    if (m.financas.size() != m.times.size()) return false;
+    for (const time_& t : m.times)
+        if (t.caixa > limite_caixa || t.caixa < -limite_caixa) return false;
+    return true;
+}
+
+// The preview of the file: the coach of the club being served and the club, or during a national-team
+// tournament the national team with the club in parentheses.
+void preenche_previa(const Mundo& m, estado_jogo_& e) {
+    e.previa_tecnico.define("");
+    e.previa_clube.define("");
+    const std::int32_t clube = e.clube_atual;
+    if (clube < 0 || static_cast<std::size_t>(clube) >= m.times.size()) return;
+    const time_& t = m.times[static_cast<std::size_t>(clube)];
+    if (t.tecnico >= 0 && static_cast<std::size_t>(t.tecnico) < m.tecnicos.size())
+        e.previa_tecnico.define_cp1252(m.tecnicos[static_cast<std::size_t>(t.tecnico)].nome.cp1252());
+    const bool selecoes = e.tipo_dia >= tipo_copa_mundo && e.tipo_dia <= tipo_eurocopa;
+    const std::int32_t s = e.selecao_humana;
+    if (selecoes && s >= 0 && static_cast<std::size_t>(s) < m.times.size())
+        e.previa_clube.define_cp1252(std::string(m.times[static_cast<std::size_t>(s)].nome.cp1252()) + " (" +
+                                     std::string(t.nome.cp1252()) + ")");
+    else
+        e.previa_clube.define_cp1252(t.nome.cp1252());
+}
+
+} // namespace
+
+std::vector<std::byte> bytes_jogo(const Mundo& m) {
+    std::vector<std::byte> saida;
+    escritor_ w(saida);
+    w.i32(valor_inicial);
+    estado_jogo_ e = m.estado;
+    preenche_previa(m, e);
+    w.bytes(&e, sizeof e);
+    percorre_blocos(m, w);
+    w.i32(palavras_gerador);
+    const std::uint64_t semente = m.rng.semente();
+    w.bytes(&semente, sizeof semente);
+    const std::array<std::uint64_t, 4> estado = m.rng.estado();
+    w.bytes(estado.data(), sizeof estado);
+    return saida;
+}
+
+bool le_bytes_jogo(std::span<const std::byte> bytes, Mundo& novo, std::string& erro) {
+    const auto invalido = [&erro] {
+        erro = erro_jogo_invalido;
+        return false;
+    };
+    leitor_ r(bytes);
+    std::int32_t ignorado = 0;
+    if (!r.i32(ignorado) || !r.bytes(&novo.estado, sizeof novo.estado)) return invalido();
+    if (novo.estado.marca_validade != marca_validade_jogo) return invalido();
+    percorre_blocos(novo, r);
+    if (!r.ok()) return invalido();
+    if (novo.times.size() < minimo_clubes_salvos || novo.jogadores.size() < minimo_jogadores_salvos)
+        return invalido();
+    // The generator's state; a file written before it travelled with the game ends at block 41.
+    if (r.resta() > 0) {
+        std::int32_t palavras = 0;
+        std::uint64_t semente = 0;
+        std::array<std::uint64_t, 4> estado{};
+        if (!r.i32(palavras) || palavras != palavras_gerador || !r.bytes(&semente, sizeof semente) ||
+            !r.bytes(estado.data(), sizeof estado) || r.resta() != 0 || !novo.rng.restaura(semente, estado))
+            return invalido();
+    }
+    if (!estado_coerente(novo)) return invalido();
+
+    // What is not saved, rebuilt from what is.
+    novo.estado.previa_tecnico = {};
+    novo.estado.previa_clube = {};
+    preenche_arbitros(novo);
+    reconstroi_indice_emails(novo);
+    constroi_calendario(novo);
+    marca_caixa_inicial(novo);
+    if (!verifica_mundo(novo).ok) return invalido();
+    return true;
+}
+
+bool grava_arquivo_jogo(const Mundo& m, const fs::path& arquivo, std::string& erro,
+                        const falha_gravacao_fn& falha) {
+    const std::vector<std::byte> dados = bytes_jogo(m);
+    if (grava_atomico(arquivo, dados, falha)) return true;
+    erro = erro_salvar_jogo;
+    return false;
+}
+
+bool le_arquivo_jogo(const fs::path& arquivo, const fs::path& pasta, Mundo& m, std::string& erro) {
+    std::vector<std::byte> dados;
+    {
+        std::ifstream f(arquivo, std::ios::binary);
+        if (!f) {
+            erro = erro_abrir_jogo;
+            return false;
+        }
+        std::error_code ec;
+        const auto tamanho = fs::file_size(arquivo, ec);
+        if (ec || tamanho > static_cast<std::uintmax_t>(limite_registros) * 1024) {
+            erro = ec ? erro_abrir_jogo : erro_jogo_invalido;
+            return false;
+        }
+        dados.resize(static_cast<std::size_t>(tamanho));
+        if (!f.read(reinterpret_cast<char*>(dados.data()), static_cast<std::streamsize>(dados.size())) ||
+            f.peek() != std::ifstream::traits_type::eof()) {
+            erro = erro_abrir_jogo;
+            return false;
+        }
+    }
+    Mundo novo;
+    if (!le_bytes_jogo(dados, novo, erro)) return false;
+    if (!carrega_nomes(pasta, novo.nomes_jogadores, erro)) return false;
+    novo.decisor = m.decisor;
+    novo.observador = m.observador;
+    novo.fluxo_rapido = m.fluxo_rapido;
+    m = std::move(novo);
+    return true;
+}
+
+bool salva_jogo(Mundo& m, const fs::path& pasta, std::string& erro, const falha_gravacao_fn& falha) {
+    const std::string nome = m.estado.nome_save.utf8();
+    if (!arquivo_jogo_valido(nome)) {
+        erro = erro_nome_jogo;
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(pasta / pasta_jogos, ec);
+    return grava_arquivo_jogo(m, caminho_jogo(pasta, nome), erro, falha);
+}
+
+bool carrega_jogo(const fs::path& pasta, const std::string& nome_arquivo, Mundo& m, std::string& erro) {
+    if (!arquivo_jogo_valido(nome_arquivo)) {
+        erro = erro_abrir_jogo;
+        return false;
+    }
+    if (!le_arquivo_jogo(caminho_jogo(pasta, nome_arquivo), pasta, m, erro)) return false;
+    m.estado.nome_save.define(nome_arquivo);
+    return true;
+}
