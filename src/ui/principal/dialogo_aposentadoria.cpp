@@ -5,6 +5,7 @@
 #include "match/tema_partida.h"
 #include "world/indice.h"
 #include "world/mundo.h"
+#include "world/nomes.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -15,15 +16,21 @@
 #include <QVBoxLayout>
 
 dialogo_aposentadoria::dialogo_aposentadoria(Mundo& m, std::int32_t jogador, QWidget* pai)
-    : QDialog(pai), m_(m), jogador_(jogador) {
+    : QDialog(pai), m_(m), indice_(jogador) {
     setObjectName(QStringLiteral("dialogo_aposentadoria"));
     setWindowTitle(QStringLiteral("Aposentadoria do jogador:"));
     setStyleSheet(folha_estilo_partida());
 
-    auto* titulo = rotulo_titulo(
-        QStringLiteral("Aposentadoria do jogador: %1").arg(nome_jogador_qt(m, jogador).toHtmlEscaped()),
-        this);
-    titulo->setWordWrap(true);
+    auto* titulo = rotulo_titulo(QStringLiteral("Aposentadoria do jogador:"), this);
+    // Who is retiring: name, position and age.
+    auto* quem = new QLabel(this);
+    quem->setObjectName(QStringLiteral("jogador_aposentado"));
+    if (indice_valido(m.jogadores, jogador)) {
+        const jogador_& j = m.jogadores[static_cast<std::size_t>(jogador)];
+        quem->setText(QStringLiteral("<b>%1</b> (%2, %3 anos)")
+                          .arg(nome_jogador_qt(m, jogador).toHtmlEscaped(), texto_qt(nome_posicao(j.posicao)))
+                          .arg(j.idade));
+    }
     auto* explica = new QLabel(
         QStringLiteral(
             "Ao aposentar um jogador você ganha a oportunidade de receber um novo jogador na "
@@ -32,6 +39,8 @@ dialogo_aposentadoria::dialogo_aposentadoria(Mundo& m, std::int32_t jogador, QWi
         this);
     explica->setObjectName(QStringLiteral("explicacao"));
     explica->setWordWrap(true);
+    // A fixed width lets the wrapped text take the height it needs.
+    explica->setFixedWidth(430);
 
     nome_ = new QLineEdit(this);
     nome_->setObjectName(QStringLiteral("nome_novato"));
@@ -59,7 +68,10 @@ dialogo_aposentadoria::dialogo_aposentadoria(Mundo& m, std::int32_t jogador, QWi
 
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(16, 12, 16, 12);
+    l->setSizeConstraint(QLayout::SetFixedSize);
     l->addWidget(titulo);
+    l->addWidget(quem);
+    l->addSpacing(4);
     l->addWidget(explica);
     l->addSpacing(8);
     l->addWidget(new QLabel(QStringLiteral("Como será o nome ou apelido do jogador:"), this));
@@ -76,13 +88,12 @@ dialogo_aposentadoria::dialogo_aposentadoria(Mundo& m, std::int32_t jogador, QWi
     botoes->addWidget(aposentar_);
     botoes->addWidget(cancelar_);
     l->addLayout(botoes);
-    resize(460, 0);
 }
 
 void dialogo_aposentadoria::accept() {
-    if (!regras_do_jogador(m_, jogador_).aposentar) return;
+    if (!regras_do_jogador(m_, indice_).aposentar) return;
     const aposentadoria_ a =
-        aposenta(m_, jogador_, nome_->text().trimmed().toStdString(), posicao_->currentIndex());
+        aposenta(m_, indice_, nome_->text().trimmed().toStdString(), posicao_->currentIndex());
     novato_ = a.novato;
     QDialog::accept();
 }

@@ -31,7 +31,7 @@ class dialogo_aposentadoria : public QDialog {
 
   private:
     Mundo& m_;
-    std::int32_t jogador_;
+    std::int32_t indice_;
     std::int32_t novato_ = -1;
     QLineEdit* nome_ = nullptr;
     QComboBox* posicao_ = nullptr;

@@ -22,7 +22,7 @@ std::vector<coluna_grade> colunas_time() {
     posicao.nome = QStringLiteral("posicao");
     posicao.titulo = QStringLiteral("Posição");
     posicao.ordenavel = false;
-    posicao.largura = 96;
+    posicao.largura = 150;
     coluna_grade jogador;
     jogador.nome = QStringLiteral("nxnome");
     jogador.titulo = QStringLiteral("Jogador");

@@ -184,7 +184,6 @@ TEST_F(fim_temporada_ui, aposentadoria_pelo_dialogo) {
     m().jogadores[static_cast<std::size_t>(novo31)].idade = 31;
     const std::int32_t posicao_velho = m().jogadores[static_cast<std::size_t>(velho)].posicao;
     tela_principal t(sp.s, true);
-    t.show();
 
     t.seleciona(novo31);
     EXPECT_FALSE(t.botao_aposentar()->isEnabled());
@@ -235,5 +234,4 @@ TEST_F(fim_temporada_ui, aposentadoria_pelo_dialogo) {
         EXPECT_EQ(t.grade()->modelo()->rowCount(), linhas);
     }
     EXPECT_TRUE(t.rotulo_total()->texto().contains(QString::number(t.grade()->modelo()->rowCount())));
-    t.permite_fechar();
 }
