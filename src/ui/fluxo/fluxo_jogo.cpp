@@ -14,6 +14,8 @@
 #include "principal/tela_principal.h"
 #include "rodada/tela_resultados.h"
 #include "rodada/tela_rodada.h"
+#include "season/fim_temporada.h"
+#include "season/tela_fim_temporada.h"
 #include "setup/sessao.h"
 #include "setup/tela_inicial.h"
 #include "world/indice.h"
@@ -54,7 +56,7 @@ fluxo_jogo::~fluxo_jogo() {
     if (m.observador == observador_.get()) m.observador = nullptr;
     delete pergunta_;
     delete aviso_vez_;
-    delete fim_;
+    delete temporada_;
     delete resultados_;
     delete rodada_;
     delete principal_;
@@ -90,6 +92,10 @@ tela_rodada* fluxo_jogo::tela_jogo() const {
 
 tela_resultados* fluxo_jogo::tela_fim() const {
     return resultados_;
+}
+
+tela_fim_temporada* fluxo_jogo::tela_temporada() const {
+    return temporada_;
 }
 
 // ---- leaving ----
@@ -249,9 +255,9 @@ void fluxo_jogo::encerra_jogo() {
     fecha_telas_novo_jogo();
     fecha_dia();
     fecha_principal();
-    fecha(fim_);
+    fecha(temporada_);
     fecha(aviso_vez_);
-    fim_ = nullptr;
+    temporada_ = nullptr;
     vez_ = 0;
     if (inicio_) inicio_->show();
     emit jogo_encerrado();
@@ -427,15 +433,28 @@ void fluxo_jogo::continuar(const avanco_dia_& a) {
     }
 }
 
+// The last playing day is past: the team of the year and the new-season routine turn the world over,
+// then the season just ended is shown.
 void fluxo_jogo::fim_temporada() {
-    fim_ =
-        new QMessageBox(QMessageBox::Information, QStringLiteral("Fim da temporada"),
-                        QStringLiteral("A temporada terminou: todos os jogos do ano foram disputados.\n\n"
-                                       "A passagem para a próxima temporada ainda não existe nesta versão do "
-                                       "jogo. Você volta agora à tela inicial."),
-                        QMessageBox::Ok);
-    fim_->setObjectName(QStringLiteral("fim_temporada"));
-    fim_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(fim_, &QMessageBox::finished, this, &fluxo_jogo::encerra_jogo);
-    fim_->open();
+    Mundo& m = sessao_.mundo;
+    ::fim_temporada(m);
+    temporada_ = new tela_fim_temporada(m, sessao_.recursos, sessao_.pasta);
+    connect(temporada_, &tela_fim_temporada::continuar, this, &fluxo_jogo::inicia_nova_temporada);
+    guarda(temporada_);
+    temporada_->show();
+    emit temporada_encerrada();
+}
+
+// "Continuar >>": the coaches' questions of the new season's start, its first day, and the days go on as
+// after any day (the first screens skip the daily events).
+void fluxo_jogo::inicia_nova_temporada() {
+    if (!temporada_) return;
+    Mundo& m = sessao_.mundo;
+    {
+        decisoes_qt d(sessao_.recursos, sessao_.pasta, temporada_);
+        inicia_temporada(m, d);
+    }
+    fecha(temporada_);
+    temporada_ = nullptr;
+    comeca_dia(true);
 }

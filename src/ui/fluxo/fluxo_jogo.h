@@ -5,7 +5,9 @@
 // and the construction; then the days — each human coach whose club plays gets his main screen in turn
 // (after a hand-over notice when coaches share the computer), "Escalar Time" opens the line-up screen, the
 // last confirmed line-up starts the match day (live groups on the match-day screen, the others in the quick
-// flow), the results screen waits for "Continuar >>", and the next day or the season's end follows.
+// flow), the results screen waits for "Continuar >>", and the next day or the season's end follows: the
+// world turns over to the next season, the end-of-season screen shows the season just ended, and its
+// "Continuar >>" starts the new season's days.
 // Quitting belongs here too: "Sair do jogo" and the close button of every top-level screen of a game in
 // progress ask "Deseja sair do jogo?" before the game's progress is lost.
 #include "match/rodada.h"
@@ -30,6 +32,7 @@ class tela_opcoes_novo_jogo;
 class tela_principal;
 class tela_rodada;
 class tela_resultados;
+class tela_fim_temporada;
 
 class fluxo_jogo : public QObject {
     Q_OBJECT
@@ -71,8 +74,8 @@ class fluxo_jogo : public QObject {
     tela_principal* tela() const;
     tela_rodada* tela_jogo() const;
     tela_resultados* tela_fim() const;
+    tela_fim_temporada* tela_temporada() const;
     decisoes_qt* decisoes() const { return decisoes_.get(); }
-    QMessageBox* aviso_fim() const { return fim_; }
     QMessageBox* aviso_vez() const { return aviso_vez_; }
 
     // A game (new-game screens or days) is under way.
@@ -87,8 +90,9 @@ class fluxo_jogo : public QObject {
     void vez_mudou(std::int32_t vez, std::int32_t clube);
     // The match day is over and the results screen is shown.
     void resultados_prontos();
-    // The game ended (back from the new-game screens, a failed construction, the season's end): the
-    // start screen is back.
+    // The season is over and its screen is shown (the world already holds the next season).
+    void temporada_encerrada();
+    // The game ended (back from the new-game screens, a failed construction): the start screen is back.
     void jogo_encerrado();
 
   protected:
@@ -113,6 +117,7 @@ class fluxo_jogo : public QObject {
     void mostra_resultados();
     void continuar(const avanco_dia_& a);
     void fim_temporada();
+    void inicia_nova_temporada();
     void fecha_dia();
     // The game is over: every screen goes, the start screen comes back.
     void encerra_jogo();
@@ -135,7 +140,7 @@ class fluxo_jogo : public QObject {
     QPointer<tela_principal> principal_;
     QPointer<tela_rodada> rodada_;
     QPointer<tela_resultados> resultados_;
-    QPointer<QMessageBox> fim_;
+    QPointer<tela_fim_temporada> temporada_;
     QPointer<QMessageBox> aviso_vez_;
     QPointer<QMessageBox> pergunta_;
     std::unique_ptr<decisoes_qt> decisoes_;

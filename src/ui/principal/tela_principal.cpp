@@ -449,6 +449,7 @@ QWidget* tela_principal::monta_elenco() {
     contrato_ = novo(QStringLiteral("contrato"), "contrato");
     connect(contrato_, &QPushButton::clicked, this, &tela_principal::abre_contrato);
     aposentar_ = novo(QStringLiteral("aposentar"), "aposentar");
+    connect(aposentar_, &QPushButton::clicked, this, &tela_principal::abre_aposentadoria);
     retirar_ = novo(QStringLiteral("Retirar da lista de venda"), "retirar_lista");
     connect(retirar_, &QPushButton::clicked, this, &tela_principal::retira_da_lista);
     botoes->addStretch(1);
@@ -484,17 +485,10 @@ void tela_principal::atualiza_jogador() {
     selecionado_ = linha >= 0 ? grade_->jogador_da_linha(linha) : -1;
     detalhes_->define_texto(texto_painel_jogador(m, selecionado_));
     const regras_jogador_ r = regras_do_jogador(m, selecionado_);
-    // The retirement screen comes with its own part of the game: the button keeps the rule's answer in
-    // "permitido" and stays disabled until then. The sale and the contract renewal are here.
     vender_->setProperty("permitido", r.vender);
     contrato_->setProperty("permitido", r.contrato);
     aposentar_->setProperty("permitido", r.aposentar);
-    for (QPushButton* b : {vender_, contrato_, aposentar_}) {
-        b->setEnabled(false);
-        b->setToolTip(b->property("permitido").toBool()
-                          ? QStringLiteral("Ainda não disponível nesta versão do jogo")
-                          : QString());
-    }
+    aposentar_->setEnabled(r.aposentar);
     if (selecionado_ != contrato_renovado_) contrato_renovado_ = -1;
     contrato_->setEnabled(r.contrato && contrato_renovado_ < 0);
     contrato_->setToolTip(QString());

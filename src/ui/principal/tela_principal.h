@@ -34,6 +34,7 @@ class tela_busca;
 class tela_clubes;
 class decisoes_qt;
 class dialogo_venda;
+class dialogo_aposentadoria;
 
 class tela_principal : public tela_fundo {
     Q_OBJECT
@@ -122,6 +123,13 @@ class tela_principal : public tela_fundo {
     // runs through decisoes_mercado(). Afterwards the grid and the cash are shown again.
     void abre_venda();
     void define_ao_abrir_venda(std::function<void(dialogo_venda&)> f) { ao_abrir_venda_ = std::move(f); }
+
+    // "aposentar" and "Aposentar jogador": the retirement dialog of the selected player; afterwards the
+    // grid and the counts are shown again.
+    void abre_aposentadoria();
+    void define_ao_abrir_aposentadoria(std::function<void(dialogo_aposentadoria&)> f) {
+        ao_abrir_aposentadoria_ = std::move(f);
+    }
 
     // The questions the market puts to the coaches at this computer (another human's consent to a sale,
     // the salary a player asks, the auction's bids), with the game's dialogs centred on this screen;
@@ -213,4 +221,5 @@ class tela_principal : public tela_fundo {
     std::function<void(tela_busca&)> ao_abrir_busca_;
     std::function<void(dialogo_venda&)> ao_abrir_venda_;
     std::function<void(tela_clubes&)> ao_abrir_clubes_;
+    std::function<void(dialogo_aposentadoria&)> ao_abrir_aposentadoria_;
 };

@@ -11,6 +11,7 @@
 #include "match/tema_partida.h"
 #include "opcoes/dialogo_cores_time.h"
 #include "opcoes/tela_opcoes.h"
+#include "principal/dialogo_aposentadoria.h"
 #include "principal/dialogo_contrato.h"
 #include "principal/dialogo_numero.h"
 #include "principal/grade_elenco.h"
@@ -76,7 +77,9 @@ QMenu* tela_principal::menu_jogador() {
     QAction* vender = entrada(QStringLiteral("Vender jogador"), "menu_vender", r.menu_vender);
     vender->setEnabled(r.menu_vender);
     connect(vender, &QAction::triggered, this, &tela_principal::abre_venda);
-    entrada(QStringLiteral("Aposentar jogador"), "menu_aposentar", r.menu_aposentar);
+    QAction* aposentar = entrada(QStringLiteral("Aposentar jogador"), "menu_aposentar", r.menu_aposentar);
+    aposentar->setEnabled(r.menu_aposentar);
+    connect(aposentar, &QAction::triggered, this, &tela_principal::abre_aposentadoria);
     QAction* numero = entrada(QStringLiteral("Escolher número"), "menu_numero", selecionado_ > 0);
     numero->setEnabled(selecionado_ > 0);
     connect(numero, &QAction::triggered, this, &tela_principal::abre_numero);
@@ -220,6 +223,17 @@ void tela_principal::abre_venda() {
         conduz_leilao(m, decisoes_mercado(), l);
     }
     venda_feita_ = p;
+    atualiza_grade();
+    atualiza_painel_clube();
+}
+
+void tela_principal::abre_aposentadoria() {
+    const std::int32_t p = selecionado_;
+    if (!regras_do_jogador(sessao_.mundo, p).aposentar) return;
+    dialogo_aposentadoria d(sessao_.mundo, p, this);
+    if (ao_abrir_aposentadoria_) QTimer::singleShot(0, &d, [this, &d] { ao_abrir_aposentadoria_(d); });
+    if (d.exec() != QDialog::Accepted) return;
+    selecionado_ = -1;
     atualiza_grade();
     atualiza_painel_clube();
 }

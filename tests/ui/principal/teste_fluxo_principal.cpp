@@ -11,6 +11,8 @@
 #include "rodada/tela_resultados.h"
 #include "rodada/tela_rodada.h"
 #include "season/partidas.h"
+#include "season/tabelas_liga.h"
+#include "season/tela_fim_temporada.h"
 #include "season/temporada_nova.h"
 #include "season/tipos_competicao.h"
 #include "widgets/rotulo_html.h"
@@ -194,9 +196,13 @@ TEST_F(fluxo, temporada_inteira_com_dois_tecnicos) {
     });
     f.comeca_dias(true);
     int dias = 0;
+    // What the season left, read on the results of its last league day, before the world turns over.
+    std::set<std::pair<std::int32_t, std::int32_t>> rodadas;
+    bool todas_jogadas = true;
+    std::int32_t disputados[2] = {};
     QElapsedTimer relogio;
     relogio.start();
-    while (!f.aviso_fim() && relogio.elapsed() < 240000) {
+    while (!f.tela_temporada() && relogio.elapsed() < 240000) {
         if (tela_principal* t = f.tela(); t && t->isVisible()) {
             t->botao_escalar()->click();
             continue;
@@ -205,21 +211,24 @@ TEST_F(fluxo, temporada_inteira_com_dois_tecnicos) {
         tela_resultados* fim = f.tela_fim();
         if (fim && fim->isVisible() && fim->botao_continuar()->isEnabled()) {
             ++dias;
+            if (rodadas.empty() && liga_encerrada(m())) {
+                for (const partida_& p : m().partidas)
+                    if (p.tipo == tipo_liga) {
+                        todas_jogadas = todas_jogadas && p.jogada;
+                        rodadas.insert({p.turno, p.rodada});
+                    }
+                for (int h = 0; h < 2; ++h)
+                    disputados[h] = m().times[static_cast<std::size_t>(humano(h))].disputados[tipo_liga];
+            }
             fim->botao_continuar()->click();
             continue;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    ASSERT_NE(f.aviso_fim(), nullptr) << "dias jogados: " << dias;
-    EXPECT_EQ(f.aviso_fim()->objectName(), QStringLiteral("fim_temporada"));
+    ASSERT_NE(f.tela_temporada(), nullptr) << "dias jogados: " << dias;
 
     // Every league fixture was played, the last round included: 18 rounds in divisions of 10.
-    std::set<std::pair<std::int32_t, std::int32_t>> rodadas;
-    for (const partida_& p : m().partidas)
-        if (p.tipo == tipo_liga) {
-            EXPECT_TRUE(p.jogada);
-            rodadas.insert({p.turno, p.rodada});
-        }
+    EXPECT_TRUE(todas_jogadas);
     EXPECT_EQ(rodadas.size(), 18u);
     // Both coaches saw every league day, always the first one first.
     EXPECT_EQ(vezes.size(), 2 * rodadas.size());
@@ -228,9 +237,8 @@ TEST_F(fluxo, temporada_inteira_com_dois_tecnicos) {
     EXPECT_EQ(esc.clubes.size(), vezes.size());
     EXPECT_GE(dias, 18);
     for (int h = 0; h < 2; ++h)
-        EXPECT_EQ(m().times[static_cast<std::size_t>(humano(h))].disputados[tipo_liga], 18);
+        EXPECT_EQ(disputados[h], 18);
     std::printf("temporada: %d dias em %.1f s\n", dias, static_cast<double>(relogio.elapsed()) / 1000.0);
-    f.aviso_fim()->accept();
 }
 
 // "Sair do jogo" asks first; "Não" stays, "Sim" ends the event loop with every screen closed (the

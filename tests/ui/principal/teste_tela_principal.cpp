@@ -389,13 +389,12 @@ TEST_F(tela, comandos_do_jogador_e_numero_da_camisa) {
     j(outro).numero = 7;
     tela_principal t(sp.s, true);
 
-    // The retirement screen comes later: its button stays disabled whatever the rule says, and keeps
-    // the rule's answer. The sale and the contract renewal follow the rule.
+    // The retirement, the sale and the contract renewal follow the rule.
     t.seleciona(velho);
     EXPECT_EQ(t.jogador_selecionado(), velho);
     EXPECT_TRUE(t.painel_jogador()->texto().contains(texto_qt(j(velho).nome.utf8())));
     EXPECT_TRUE(t.painel_jogador()->texto().contains(QStringLiteral("<B>C.A.:</B>")));
-    EXPECT_FALSE(t.botao_aposentar()->isEnabled());
+    EXPECT_TRUE(t.botao_aposentar()->isEnabled());
     EXPECT_TRUE(t.botao_vender()->isEnabled());
     EXPECT_TRUE(t.botao_contrato()->isEnabled());
     EXPECT_TRUE(t.botao_aposentar()->property("permitido").toBool());
@@ -403,8 +402,8 @@ TEST_F(tela, comandos_do_jogador_e_numero_da_camisa) {
     QMenu* menu = t.menu_jogador();
     EXPECT_TRUE(t.acao(QStringLiteral("menu_aposentar"))->property("permitido").toBool());
     EXPECT_TRUE(t.acao(QStringLiteral("menu_propor_contrato"))->isEnabled());
-    for (const char* nome : {"menu_aposentar", "menu_historico"})
-        EXPECT_FALSE(t.acao(QString::fromLatin1(nome))->isEnabled()) << nome;
+    EXPECT_TRUE(t.acao(QStringLiteral("menu_aposentar"))->isEnabled());
+    EXPECT_FALSE(t.acao(QStringLiteral("menu_historico"))->isEnabled());
     EXPECT_TRUE(t.acao(QStringLiteral("menu_vender"))->isEnabled());
     EXPECT_TRUE(t.acao(QStringLiteral("menu_emprestimo"))->isEnabled());
     EXPECT_FALSE(t.acao(QStringLiteral("menu_comprar"))->isVisible());
