@@ -1,7 +1,9 @@
 # A game saved by the simulator and loaded again plays on as the game that never stopped: 20 days
 # straight, and 10 days saved then 10 days from the file, end on the same digest. Run by CTest as
 #   cmake -DSIM=<quintavo-sim> -DBASE=<database folder> -DARQUIVO=<file to write> -P salvar_carregar.cmake
-set(comum --pasta ${BASE} --divisoes 10 --humanos 2 --semente 11 --silencioso)
+# Leagues only: every day of these 20 has a human club at the screen, so the tenth day is saved from a
+# coach's turn, as the game saves (a day prepared without any coach would be prepared again on loading).
+set(comum --pasta ${BASE} --divisoes 10 --humanos 2 --semente 11 --silencioso --sem-copa)
 
 function(roda nome)
   execute_process(COMMAND ${SIM} ${ARGN}
@@ -16,7 +18,7 @@ endfunction()
 file(REMOVE ${ARQUIVO})
 roda(direto ${comum} --dias 20 --resumo)
 roda(antes ${comum} --dias 10 --salvar ${ARQUIVO} --resumo)
-roda(depois --pasta ${BASE} --carregar ${ARQUIVO} --dias 10 --resumo --verificar --silencioso)
+roda(depois --pasta ${BASE} --carregar ${ARQUIVO} --dias 10 --resumo --verificar --silencioso --sem-copa)
 if(direto STREQUAL "" OR NOT direto STREQUAL depois)
   message(FATAL_ERROR "20 dias seguidos: \"${direto}\"; 10 dias, salvo, 10 dias: \"${depois}\"")
 endif()
