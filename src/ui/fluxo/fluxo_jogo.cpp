@@ -2,6 +2,7 @@
 
 #include "club/vez_tecnico.h"
 #include "escalacao/tela_escalacao.h"
+#include "jogos_salvos/tela_carregar.h"
 #include "match/decisoes_qt.h"
 #include "match/em_campo.h"
 #include "match/observador_som.h"
@@ -46,8 +47,10 @@ void prepara_dia_com_humanos(Mundo& m) {
 
 fluxo_jogo::fluxo_jogo(sessao& s, QWidget* inicio, QObject* pai)
     : QObject(pai), sessao_(s), inicio_(inicio), abre_escalacao_(&abre_tela_escalacao) {
-    if (auto* t = qobject_cast<tela_inicial*>(inicio))
+    if (auto* t = qobject_cast<tela_inicial*>(inicio)) {
         connect(t, &tela_inicial::novo_jogo_pedido, this, &fluxo_jogo::novo_jogo);
+        connect(t, &tela_inicial::carregar_jogo_pedido, this, &fluxo_jogo::carrega_jogo);
+    }
 }
 
 fluxo_jogo::~fluxo_jogo() {
@@ -57,6 +60,7 @@ fluxo_jogo::~fluxo_jogo() {
     delete pergunta_;
     delete aviso_vez_;
     delete temporada_;
+    delete carga_;
     delete resultados_;
     delete rodada_;
     delete principal_;
@@ -96,6 +100,10 @@ tela_resultados* fluxo_jogo::tela_fim() const {
 
 tela_fim_temporada* fluxo_jogo::tela_temporada() const {
     return temporada_;
+}
+
+tela_carregar* fluxo_jogo::tela_carga() const {
+    return carga_;
 }
 
 // ---- leaving ----
@@ -263,6 +271,22 @@ void fluxo_jogo::encerra_jogo() {
     emit jogo_encerrado();
 }
 
+// ---- loading ----
+
+void fluxo_jogo::carrega_jogo() {
+    if (em_jogo_ || carga_) return;
+    carga_ = new tela_carregar(sessao_, inicio_);
+    carga_->setWindowModality(Qt::ApplicationModal);
+    carga_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(carga_, &QDialog::accepted, this, [this] {
+        // The world is the saved game's: its days go on from the coaches' turns, as after a new game.
+        if (inicio_) inicio_->hide();
+        nova_temporada_ = false;
+        comeca_dias(true);
+    });
+    carga_->open();
+}
+
 // ---- the days ----
 
 void fluxo_jogo::comeca_dias(bool primeira_tela) {
@@ -291,7 +315,20 @@ void fluxo_jogo::mostra_principal() {
     guarda(principal_);
     principal_->show();
     emit vez_mudou(vez_, principal_->clube());
+    salva_automatico();
     avisa_vez();
+}
+
+// The options' automatic save as the main screen opens: not on the first screens after a new game, a
+// new season or a load, but "Início do ano" saves on the first one of a new season.
+void fluxo_jogo::salva_automatico() {
+    if (!principal_) return;
+    if (!primeira_) {
+        principal_->salva_automatico(ocasiao_salvamento::tela_principal);
+    } else if (nova_temporada_) {
+        nova_temporada_ = false;
+        principal_->salva_automatico(ocasiao_salvamento::inicio_temporada);
+    }
 }
 
 void fluxo_jogo::fecha_principal() {
@@ -331,7 +368,8 @@ void fluxo_jogo::avisa_vez() {
 void fluxo_jogo::escalar() {
     if (!principal_ || rodada_) return;
     const std::int32_t clube = principal_->clube();
-    if (abre_escalacao_(sessao_, clube, principal_) != QDialog::Accepted) return;
+    principal_->salva_automatico(ocasiao_salvamento::escalar_time);
+    if (!principal_ || abre_escalacao_(sessao_, clube, principal_) != QDialog::Accepted) return;
     vez_ = proxima_vez(sessao_.mundo, vez_);
     if (vez_ != 0) {
         mostra_principal();
@@ -456,5 +494,6 @@ void fluxo_jogo::inicia_nova_temporada() {
     }
     fecha(temporada_);
     temporada_ = nullptr;
+    nova_temporada_ = true;
     comeca_dia(true);
 }

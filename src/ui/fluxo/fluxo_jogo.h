@@ -8,6 +8,9 @@
 // flow), the results screen waits for "Continuar >>", and the next day or the season's end follows: the
 // world turns over to the next season, the end-of-season screen shows the season just ended, and its
 // "Continuar >>" starts the new season's days.
+// "Carregar Jogo" opens the load screen; a loaded game goes on from the coaches' turns of its day.
+// The automatic saves of the options happen here too: at each main screen, at the first one of a new
+// season and at "Escalar Time".
 // Quitting belongs here too: "Sair do jogo" and the close button of every top-level screen of a game in
 // progress ask "Deseja sair do jogo?" before the game's progress is lost.
 #include "match/rodada.h"
@@ -33,6 +36,7 @@ class tela_principal;
 class tela_rodada;
 class tela_resultados;
 class tela_fim_temporada;
+class tela_carregar;
 
 class fluxo_jogo : public QObject {
     Q_OBJECT
@@ -44,6 +48,9 @@ class fluxo_jogo : public QObject {
 
     // "Novo Jogo": the new-game options screen. Ignored while a game or another new game is under way.
     void novo_jogo();
+    // "Carregar Jogo": the load screen (window-modal); a game loaded starts its days. Ignored while a game
+    // is under way.
+    void carrega_jogo();
     // The days of the session's built world from its current day. `primeira_tela`: the first screens after
     // a new game, a new season or a load, which skip the daily events.
     void comeca_dias(bool primeira_tela);
@@ -75,6 +82,7 @@ class fluxo_jogo : public QObject {
     tela_rodada* tela_jogo() const;
     tela_resultados* tela_fim() const;
     tela_fim_temporada* tela_temporada() const;
+    tela_carregar* tela_carga() const;
     decisoes_qt* decisoes() const { return decisoes_.get(); }
     QMessageBox* aviso_vez() const { return aviso_vez_; }
 
@@ -118,6 +126,7 @@ class fluxo_jogo : public QObject {
     void continuar(const avanco_dia_& a);
     void fim_temporada();
     void inicia_nova_temporada();
+    void salva_automatico();
     void fecha_dia();
     // The game is over: every screen goes, the start screen comes back.
     void encerra_jogo();
@@ -141,6 +150,7 @@ class fluxo_jogo : public QObject {
     QPointer<tela_rodada> rodada_;
     QPointer<tela_resultados> resultados_;
     QPointer<tela_fim_temporada> temporada_;
+    QPointer<tela_carregar> carga_;
     QPointer<QMessageBox> aviso_vez_;
     QPointer<QMessageBox> pergunta_;
     std::unique_ptr<decisoes_qt> decisoes_;
@@ -149,6 +159,7 @@ class fluxo_jogo : public QObject {
     std::size_t grupo_atual_ = 0;
     std::int32_t vez_ = 0;
     bool primeira_ = false;
+    bool nova_temporada_ = false; // the first main screen of a new season is still to come
     int telas_ = 0;
 };
 

@@ -47,9 +47,6 @@ QPixmap imagem_fechar(bool destaque) {
     return figura;
 }
 
-// Saving games comes with a later version; until then the automatic-saving choice only shows its value.
-constexpr bool salvamento_disponivel = false;
-
 struct continental {
     const char* rotulo;
     const char* nome;
@@ -160,7 +157,6 @@ QWidget* tela_opcoes::monta_jogo() {
         grava_numero("opsalvar", i);
     });
     poe(QStringLiteral("Salvar automaticamente:"), salvar);
-    mostra_disponibilidade(*salvar, salvamento_disponivel);
 
     // The three "Não"/"Sim" choices.
     struct sim_nao {

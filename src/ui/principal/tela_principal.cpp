@@ -155,7 +155,9 @@ QWidget* tela_principal::monta_barra() {
     QToolButton* b = botao(QStringLiteral("opcoes"), QStringLiteral("Opções"), "botao_opcoes");
     auto* menu = new QMenu(b);
     menu->setObjectName(QStringLiteral("menu_opcoes"));
-    nova_acao(menu, QStringLiteral("Salvar jogo"), "acao_salvar")->setShortcut(Qt::Key_F2);
+    QAction* salvar = nova_acao(menu, QStringLiteral("Salvar jogo"), "acao_salvar", true);
+    salvar->setShortcut(Qt::Key_F2);
+    connect(salvar, &QAction::triggered, this, &tela_principal::salva_jogo);
     QAction* opcoes = nova_acao(menu, QStringLiteral("Opções"), "acao_opcoes", true);
     opcoes->setShortcut(Qt::Key_F3);
     connect(opcoes, &QAction::triggered, this, &tela_principal::abre_opcoes);

@@ -5,7 +5,9 @@
 // buttons, the next match and the history of meetings with its opponent, and "Escalar Time". Built once per
 // coach turn; commands whose screens the game does not have yet are shown disabled.
 #include "club/entrada_principal.h"
+#include "jogos_salvos/salvamento.h"
 #include "novo_jogo/tema_novo_jogo.h"
+#include "persistence/salvamento_automatico.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -136,6 +138,14 @@ class tela_principal : public tela_fundo {
     // tests drive those dialogs through its define_ao_abrir.
     decisoes_qt& decisoes_mercado();
 
+    // "Salvar jogo" and F2: the save (the save-name dialog on the game's first save). True when written;
+    // the label "Jogo salvo" then shows for a moment.
+    bool salva_jogo();
+    // The options' automatic save at `ocasiao`, when they ask for it now.
+    void salva_automatico(ocasiao_salvamento ocasiao);
+    void define_ao_abrir_nome_jogo(ao_abrir_nome_jogo_fn f) { ao_abrir_nome_jogo_ = std::move(f); }
+    QLabel* rotulo_salvo() const { return salvo_; }
+
     // The events a moment after the screen is shown (the death check); runs once.
     void eventos_depois_de_mostrar();
     QMessageBox* aviso_falecimento() const { return falecimento_; }
@@ -208,6 +218,8 @@ class tela_principal : public tela_fundo {
     QPushButton* escalar_ = nullptr;
     QMenu* menu_jogador_ = nullptr;
     QPointer<QMessageBox> falecimento_;
+    QLabel* salvo_ = nullptr;
+    ao_abrir_nome_jogo_fn ao_abrir_nome_jogo_;
     std::unique_ptr<decisoes_qt> decisoes_;
 
     std::function<void(tela_opcoes&)> ao_abrir_opcoes_;

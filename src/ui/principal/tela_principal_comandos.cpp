@@ -139,6 +139,31 @@ void tela_principal::abre_opcoes() {
     connect(&t, &tela_opcoes::lista_mudou, this, &tela_principal::atualiza_grade);
     if (ao_abrir_opcoes_) QTimer::singleShot(0, &t, [this, &t] { ao_abrir_opcoes_(t); });
     t.exec();
+    // An automatic save chosen for a game with no file yet asks for its name now.
+    salva_automatico(ocasiao_salvamento::fecha_opcoes);
+}
+
+bool tela_principal::salva_jogo() {
+    if (!salva_jogo_qt(sessao_, this, ao_abrir_nome_jogo_)) return false;
+    if (!salvo_) {
+        salvo_ = new QLabel(this);
+        salvo_->setObjectName(QStringLiteral("jogo_salvo"));
+        salvo_->setStyleSheet(
+            QStringLiteral("color: white; background: rgba(0, 0, 0, 160); padding: 3px 10px;"
+                           "font-weight: bold;"));
+    }
+    salvo_->setText(QStringLiteral("Jogo salvo: %1").arg(texto_qt(sessao_.mundo.estado.nome_save.utf8())));
+    salvo_->adjustSize();
+    salvo_->move(width() - salvo_->width() - 12, height() - salvo_->height() - 12);
+    salvo_->show();
+    salvo_->raise();
+    QTimer::singleShot(2500, salvo_, &QWidget::hide);
+    return true;
+}
+
+void tela_principal::salva_automatico(ocasiao_salvamento ocasiao) {
+    const estado_jogo_& e = sessao_.mundo.estado;
+    if (salvar_agora(e.opsalvar, ocasiao, !e.nome_save.utf8().empty(), sessao_.salvamento)) salva_jogo();
 }
 
 void tela_principal::abre_classificacao() {

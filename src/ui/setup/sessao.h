@@ -1,6 +1,7 @@
 #pragma once
 // What one run of the program shares between its screens: the game folder, the options file, the world,
 // the sounds and the pictures loaded at start-up.
+#include "persistence/salvamento_automatico.h"
 #include "setup/recursos_jogo.h"
 #include "sound/som.h"
 #include "world/mundo.h"
@@ -15,4 +16,5 @@ struct sessao {
     Mundo mundo;
     som sons;
     recursos_jogo recursos;
+    salvamento_automatico_ salvamento; // the count of "A cada 3 jogos", for the run
 };

@@ -78,9 +78,12 @@ void tela_inicial::monta_menu() {
         *e.botao = b;
         y += tamanho_botao_menu.height() + 14;
     }
-    novo_jogo_->setEnabled(true);
-    novo_jogo_->setToolTip(QString());
+    for (botao_imagem* b : {novo_jogo_, carregar_jogo_}) {
+        b->setEnabled(true);
+        b->setToolTip(QString());
+    }
     connect(novo_jogo_, &QAbstractButton::clicked, this, &tela_inicial::novo_jogo_pedido);
+    connect(carregar_jogo_, &QAbstractButton::clicked, this, &tela_inicial::carregar_jogo_pedido);
 }
 
 void tela_inicial::abre_pagina_sobre() {

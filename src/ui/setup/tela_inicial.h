@@ -34,6 +34,8 @@ class tela_inicial : public QWidget {
   signals:
     // "Novo Jogo" (the game's flow opens the new-game screens).
     void novo_jogo_pedido();
+    // "Carregar Jogo" (the game's flow opens the load screen).
+    void carregar_jogo_pedido();
 
   protected:
     void paintEvent(QPaintEvent*) override;

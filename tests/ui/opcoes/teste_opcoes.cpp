@@ -177,7 +177,7 @@ TEST(tela_opcoes, cada_controle_grava_sua_chave_e_muda_o_jogo) {
          [](estado e) { return e.opnhvelocidade; }, 50},
         {"velocidade_sem_humanos", escolhe(6), "opnhvelocidade", "6",
          [](estado e) { return e.opnhvelocidade; }, 5},
-        {"salvar", escolhe(1), "opsalvar", "1", [](estado e) { return e.opsalvar; }, 1, true},
+        {"salvar", escolhe(1), "opsalvar", "1", [](estado e) { return e.opsalvar; }, 1},
         {"ver_penaltis", escolhe(1), "op_verpenalty", "1", [](estado e) { return int{e.op_verpenalty}; }, 1},
         {"troca_tecnicos", escolhe(1), "opvertrocatecnicos", "1",
          [](estado e) { return int{e.opvertrocatecnicos}; }, 1},
@@ -226,15 +226,16 @@ TEST(tela_opcoes, so_resultados_na_liga_campeoes_grava_ver42_zero_para_o_proximo
     EXPECT_FALSE(le_opcoes(t.s.arquivo_opcoes).ver4[1]);
 }
 
-// Automatic saving and the continental cups do not exist yet: their controls show the option's value,
-// greyed out with the hint, and a click changes nothing.
-TEST(tela_opcoes, salvar_e_copas_continentais_aparecem_desabilitados) {
+// The continental cups do not exist yet: their controls show the option's value, greyed out with the
+// hint, and a click changes nothing. Automatic saving works.
+TEST(tela_opcoes, copas_continentais_aparecem_desabilitados) {
     sessao_opcoes t("opsalvar=2\nver42=1\n");
     tela_opcoes tela(t.s);
     tela.show();
     auto* salvar = acha<QComboBox>(&tela, "salvar");
     EXPECT_EQ(salvar->currentText(), QStringLiteral("A cada jogo"));
-    std::vector<QWidget*> em_breve{salvar};
+    EXPECT_TRUE(salvar->isEnabled());
+    std::vector<QWidget*> em_breve;
     for (const char* cup : {"ver41", "ver42", "ver43", "ver44"})
         for (const char* lado : {"_jogos", "_resultados"})
             em_breve.push_back(acha<QRadioButton>(&tela, (std::string(cup) + lado).c_str()));

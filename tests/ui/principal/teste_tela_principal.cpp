@@ -310,7 +310,7 @@ TEST_F(tela, barra_teclas_e_comandos_que_ainda_virao) {
         QKeySequence tecla;
         bool ativa;
     } acoes[] = {
-        {"acao_salvar", QKeySequence(Qt::Key_F2), false},
+        {"acao_salvar", QKeySequence(Qt::Key_F2), true},
         {"acao_opcoes", QKeySequence(Qt::Key_F3), true},
         {"acao_demissao", {}, false},
         {"acao_sair", {}, true},

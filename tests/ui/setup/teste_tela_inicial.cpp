@@ -75,11 +75,11 @@ TEST_F(tela_inicial_teste, janela_sem_borda_com_tres_entradas) {
     for (const auto& [nome, texto] : entradas) {
         auto* b = t.findChild<botao_imagem*>(QString::fromLatin1(nome));
         ASSERT_NE(b, nullptr) << nome;
-        // "Novo Jogo" opens the new-game screens; the other entries wait for theirs.
-        const bool novo_jogo = std::string_view(nome) == "novo_jogo";
-        EXPECT_EQ(b->isEnabled(), novo_jogo) << nome;
+        // "Novo Jogo" and "Carregar Jogo" open their screens; the editor waits for its own.
+        const bool pronta = std::string_view(nome) != "editor_equipes";
+        EXPECT_EQ(b->isEnabled(), pronta) << nome;
         EXPECT_EQ(b->accessibleName(), QString::fromUtf8(texto));
-        EXPECT_EQ(b->toolTip(), novo_jogo ? QString() : QString::fromUtf8("Disponível em breve"));
+        EXPECT_EQ(b->toolTip(), pronta ? QString() : QString::fromUtf8("Disponível em breve"));
         EXPECT_EQ(b->size(), QSize(180, 50));
         EXPECT_TRUE(t.rect().contains(b->geometry())) << nome;
         EXPECT_FALSE(b->geometry().intersects(area_saida_inicio));
