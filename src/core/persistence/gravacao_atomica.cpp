@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -26,7 +28,64 @@ void descarrega_pasta(const fs::path& pasta) {
 
 } // namespace
 
+saida_atomica::saida_atomica(int fd, const falha_gravacao_fn& falha)
+    : fd_(fd), falha_(falha), parte_(parte_gravacao) {}
+
+bool saida_atomica::escreve(const void* dados, std::size_t n) {
+    const auto* p = static_cast<const std::byte*>(dados);
+    while (ok_ && n > 0) {
+        const std::size_t k = std::min(n, parte_.size() - cheio_);
+        std::memcpy(parte_.data() + cheio_, p, k);
+        cheio_ += k;
+        p += k;
+        n -= k;
+        if (cheio_ == parte_.size()) grava_parte();
+    }
+    return ok_;
+}
+
+bool saida_atomica::zeros(std::size_t n) {
+    while (ok_ && n > 0) {
+        const std::size_t k = std::min(n, parte_.size() - cheio_);
+        std::memset(parte_.data() + cheio_, 0, k);
+        cheio_ += k;
+        n -= k;
+        if (cheio_ == parte_.size()) grava_parte();
+    }
+    return ok_;
+}
+
+bool saida_atomica::termina() {
+    if (ok_ && cheio_ > 0) grava_parte();
+    return ok_;
+}
+
+bool saida_atomica::grava_parte() {
+    if (falhou(falha_, etapa_gravacao::escreve, numero_++)) {
+        ok_ = false;
+        return false;
+    }
+    std::size_t escrito = 0;
+    while (escrito < cheio_) {
+        const ssize_t r = ::write(fd_, parte_.data() + escrito, cheio_ - escrito);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) {
+            ok_ = false;
+            return false;
+        }
+        escrito += static_cast<std::size_t>(r);
+    }
+    cheio_ = 0;
+    return true;
+}
+
 bool grava_atomico(const fs::path& destino, std::span<const std::byte> dados,
+                   const falha_gravacao_fn& falha) {
+    return grava_atomico(
+        destino, [&](saida_atomica& s) { return s.escreve(dados.data(), dados.size()); }, falha);
+}
+
+bool grava_atomico(const fs::path& destino, const produtor_gravacao_fn& produz,
                    const falha_gravacao_fn& falha) {
     if (destino.filename().empty()) return false;
     // A name of its own beside the target: the same folder (so the rename stays on one disk) and a
@@ -37,28 +96,8 @@ bool grava_atomico(const fs::path& destino, std::span<const std::byte> dados,
     if (falhou(falha, etapa_gravacao::cria)) return false;
     const int fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    bool ok = true;
-    const std::byte* p = dados.data();
-    std::size_t resta = dados.size();
-    for (std::size_t parte = 0; ok && resta > 0; ++parte) {
-        const std::size_t n = resta < parte_gravacao ? resta : parte_gravacao;
-        if (falhou(falha, etapa_gravacao::escreve, parte)) {
-            ok = false;
-            break;
-        }
-        std::size_t escrito = 0;
-        while (escrito < n) {
-            const ssize_t r = ::write(fd, p + escrito, n - escrito);
-            if (r < 0 && errno == EINTR) continue;
-            if (r <= 0) {
-                ok = false;
-                break;
-            }
-            escrito += static_cast<std::size_t>(r);
-        }
-        p += n;
-        resta -= n;
-    }
+    saida_atomica saida(fd, falha);
+    bool ok = produz(saida) && saida.termina();
     if (ok && (falhou(falha, etapa_gravacao::descarrega) || ::fsync(fd) != 0)) ok = false;
     const bool fechou = ::close(fd) == 0;
     if (ok && (falhou(falha, etapa_gravacao::fecha) || !fechou)) ok = false;

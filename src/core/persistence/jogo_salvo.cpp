@@ -1,5 +1,10 @@
 #include "persistence/jogo_salvo.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -36,16 +41,28 @@ constexpr std::int64_t limite_registros = 1 << 24;
 constexpr std::int64_t limite_caixa = std::int64_t{1} << 60;
 constexpr std::int32_t limite_temporada = 10000;
 
-class escritor_ {
-  public:
-    explicit escritor_(std::vector<std::byte>& saida) : saida_(saida) {}
-
-    void bytes(const void* dados, std::size_t n) {
+// The bytes of a game kept in memory.
+struct destino_memoria_ {
+    std::vector<std::byte>& saida;
+    bool escreve(const void* dados, std::size_t n) {
         const auto* p = static_cast<const std::byte*>(dados);
-        saida_.insert(saida_.end(), p, p + n);
+        saida.insert(saida.end(), p, p + n);
+        return true;
     }
+    bool zeros(std::size_t n) {
+        saida.resize(saida.size() + n);
+        return true;
+    }
+};
+
+// Writes the blocks into `D`: memory (destino_memoria_) or the file being written (saida_atomica).
+template <class D> class escritor_ {
+  public:
+    explicit escritor_(D& destino) : destino_(destino) {}
+
+    void bytes(const void* dados, std::size_t n) { destino_.escreve(dados, n); }
     void i32(std::int32_t v) { bytes(&v, sizeof v); }
-    void zeros(std::size_t n) { saida_.resize(saida_.size() + n); }
+    void zeros(std::size_t n) { destino_.zeros(n); }
 
     template <class T> void lista(std::int32_t, const std::vector<T>& v) {
         static_assert(std::is_trivially_copyable_v<T>);
@@ -64,7 +81,25 @@ class escritor_ {
     }
 
   private:
-    std::vector<std::byte>& saida_;
+    D& destino_;
+};
+
+// Walks the blocks like the writer and only adds up their bytes, so the file's buffer is taken once.
+class medidor_ {
+  public:
+    std::size_t total = 0;
+    void bytes(const void*, std::size_t n) { total += n; }
+    void i32(std::int32_t) { total += sizeof(std::int32_t); }
+    template <class T> void lista(std::int32_t, const std::vector<T>& v) {
+        total += sizeof(std::int32_t) + v.size() * sizeof(T);
+    }
+    void lista_vazia(std::int32_t, std::size_t) { total += sizeof(std::int32_t); }
+    template <class T> void fixo(std::int32_t, std::int32_t, const T*, std::size_t quantos) {
+        total += sizeof(std::int32_t) + quantos * sizeof(T);
+    }
+    void fixo_vazio(std::int32_t, std::int32_t, std::size_t quantos, std::size_t tamanho) {
+        total += sizeof(std::int32_t) + quantos * tamanho;
+    }
 };
 
 class leitor_ {
@@ -166,9 +201,11 @@ void preenche_previa(const Mundo& m, estado_jogo_& e) {
 
 } // namespace
 
-std::vector<std::byte> bytes_jogo(const Mundo& m) {
-    std::vector<std::byte> saida;
-    escritor_ w(saida);
+namespace {
+
+// The leading value, the game-state block with the preview filled, the blocks, the generator's state.
+template <class D> void escreve_jogo(const Mundo& m, D& destino) {
+    escritor_<D> w(destino);
     w.i32(valor_inicial);
     estado_jogo_ e = m.estado;
     preenche_previa(m, e);
@@ -179,6 +216,17 @@ std::vector<std::byte> bytes_jogo(const Mundo& m) {
     w.bytes(&semente, sizeof semente);
     const std::array<std::uint64_t, 4> estado = m.rng.estado();
     w.bytes(estado.data(), sizeof estado);
+}
+
+} // namespace
+
+std::vector<std::byte> bytes_jogo(const Mundo& m) {
+    medidor_ medida;
+    percorre_blocos(m, medida);
+    std::vector<std::byte> saida;
+    saida.reserve(medida.total + sizeof(std::int32_t) + sizeof(estado_jogo_) + 64);
+    destino_memoria_ destino{saida};
+    escreve_jogo(m, destino);
     return saida;
 }
 
@@ -219,35 +267,70 @@ bool le_bytes_jogo(std::span<const std::byte> bytes, Mundo& novo, std::string& e
 
 bool grava_arquivo_jogo(const Mundo& m, const fs::path& arquivo, std::string& erro,
                         const falha_gravacao_fn& falha) {
-    const std::vector<std::byte> dados = bytes_jogo(m);
-    if (grava_atomico(arquivo, dados, falha)) return true;
+    // Streamed straight from the world's lists: a large game is never copied whole into memory.
+    const auto produz = [&m](saida_atomica& saida) {
+        escreve_jogo(m, saida);
+        return saida.ok();
+    };
+    if (grava_atomico(arquivo, produz, falha)) return true;
     erro = erro_salvar_jogo;
     return false;
 }
 
+namespace {
+
+// A saved game's file mapped read-only: the bytes are read straight from the system's cache, with no copy
+// of a file that can reach tens of megabytes.
+class arquivo_mapeado_ {
+  public:
+    explicit arquivo_mapeado_(const fs::path& arquivo) {
+        fd_ = ::open(arquivo.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0) return;
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return;
+        tamanho_ = static_cast<std::size_t>(st.st_size);
+        aberto_ = true;
+        if (tamanho_ == 0) return;
+        void* p = ::mmap(nullptr, tamanho_, PROT_READ, MAP_PRIVATE, fd_, 0);
+        if (p == MAP_FAILED) {
+            aberto_ = false;
+            return;
+        }
+        dados_ = p;
+        (void)::madvise(p, tamanho_, MADV_SEQUENTIAL);
+    }
+    ~arquivo_mapeado_() {
+        if (dados_) ::munmap(dados_, tamanho_);
+        if (fd_ >= 0) ::close(fd_);
+    }
+    arquivo_mapeado_(const arquivo_mapeado_&) = delete;
+    arquivo_mapeado_& operator=(const arquivo_mapeado_&) = delete;
+
+    bool aberto() const { return aberto_; }
+    std::size_t tamanho() const { return tamanho_; }
+    std::span<const std::byte> bytes() const { return {static_cast<const std::byte*>(dados_), tamanho_}; }
+
+  private:
+    int fd_ = -1;
+    void* dados_ = nullptr;
+    std::size_t tamanho_ = 0;
+    bool aberto_ = false;
+};
+
+} // namespace
+
 bool le_arquivo_jogo(const fs::path& arquivo, const fs::path& pasta, Mundo& m, std::string& erro) {
-    std::vector<std::byte> dados;
-    {
-        std::ifstream f(arquivo, std::ios::binary);
-        if (!f) {
-            erro = erro_abrir_jogo;
-            return false;
-        }
-        std::error_code ec;
-        const auto tamanho = fs::file_size(arquivo, ec);
-        if (ec || tamanho > static_cast<std::uintmax_t>(limite_registros) * 1024) {
-            erro = ec ? erro_abrir_jogo : erro_jogo_invalido;
-            return false;
-        }
-        dados.resize(static_cast<std::size_t>(tamanho));
-        if (!f.read(reinterpret_cast<char*>(dados.data()), static_cast<std::streamsize>(dados.size())) ||
-            f.peek() != std::ifstream::traits_type::eof()) {
-            erro = erro_abrir_jogo;
-            return false;
-        }
+    const arquivo_mapeado_ f(arquivo);
+    if (!f.aberto()) {
+        erro = erro_abrir_jogo;
+        return false;
+    }
+    if (f.tamanho() > static_cast<std::size_t>(limite_registros) * 1024) {
+        erro = erro_jogo_invalido;
+        return false;
     }
     Mundo novo;
-    if (!le_bytes_jogo(dados, novo, erro)) return false;
+    if (!le_bytes_jogo(f.bytes(), novo, erro)) return false;
     if (!carrega_nomes(pasta, novo.nomes_jogadores, erro)) return false;
     novo.decisor = m.decisor;
     novo.observador = m.observador;
