@@ -16,8 +16,8 @@ std::string aviso_arquivos_deixados(const lista_clubes_& lista, std::size_t linh
         const std::size_t resto = lista.deixados.size() - linhas;
         texto += "  e mais " + std::to_string(resto) + (resto == 1 ? " arquivo\n" : " arquivos\n");
     }
-    texto += "Os outros times jogam normalmente; só deixa de ser oferecido o país que ficar com menos de " +
-             std::to_string(minimo_clubes_oferecido) + " times jogáveis.\n";
+    texto += "\nOs outros times jogam normalmente; só deixa de ser oferecido o país que ficar com menos de " +
+             std::to_string(minimo_clubes_oferecido) + " times jogáveis.\n\n";
     texto += remedio_base;
     return texto;
 }

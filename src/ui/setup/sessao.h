@@ -11,8 +11,12 @@
 struct sessao {
     std::filesystem::path pasta;          // game folder: teams/, img/, sons/, sav/...
     std::filesystem::path arquivo_opcoes; // quintavo.ini
+    std::filesystem::path base_padrao;    // the default database that comes with the game
     std::uint64_t semente = 0;            // seeds the world's generator when the start screen is built
     Mundo mundo;
     som sons;
     recursos_jogo recursos;
+    // The notice of the damaged database files was shown in this run (it is shown once per start, and
+    // again after the default database was restored).
+    bool aviso_base_mostrado = false;
 };
