@@ -80,8 +80,9 @@ fs::path escolhe_pasta(const argumentos& a, QString& aviso) {
         if (!tem_base_times(pasta))
             aviso =
                 QStringLiteral("A pasta do jogo %1 não tem a base de times (a pasta \"teams\").\n\n"
-                               "Indique com --pasta uma pasta que tenha a base, ou rode o jogo sem --pasta "
-                               "para usar a base padrão.")
+                               "Clique em \"Restaurar base padrão\" na tela inicial para copiar a base "
+                               "padrão para ela, indique com --pasta uma pasta que tenha a base, ou rode o "
+                               "jogo sem --pasta para usar a base padrão.")
                     .arg(texto(pasta));
         return pasta;
     }
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
     sessao s;
     QString aviso;
     s.pasta = escolhe_pasta(args, aviso);
+    s.base_padrao = caminho(QCoreApplication::applicationDirPath()) / "base";
     s.arquivo_opcoes = caminho_opcoes();
     const std::optional<std::uint64_t> semente = semente_fixada(argc, argv);
     s.semente = semente ? *semente : static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());

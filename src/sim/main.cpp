@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "database/remedio_base.h"
 #include "database/varre_clubes.h"
 #include "match/decisoes.h"
 #include "opcoes_sim.h"
@@ -19,6 +20,7 @@
 #include "relatorio.h"
 #include "season/calendario.h"
 #include "season/fim_temporada.h"
+#include "setup/aviso_base.h"
 #include "setup/novo_jogo.h"
 #include "setup/opcoes_novo_jogo.h"
 #include "sim/resumo_mundo.h"
@@ -39,6 +41,10 @@ constexpr int saida_verificacao = 3;
 
 int erro(int codigo, const std::string& mensagem) {
     std::cerr << "quintavo-sim: " << mensagem << '\n';
+    // The game's remedy is a button of its start screen; here the database is whatever --pasta names.
+    if (mensagem.find(remedio_base) != std::string::npos)
+        std::cerr << "quintavo-sim: no simulador, indique com --pasta uma base inteira (a base padrão é "
+                     "gerada pelo alvo quintavo-base).\n";
     return codigo;
 }
 
@@ -127,6 +133,9 @@ int novo_jogo_sim(const opcoes_sim_& o, const fs::path& pasta, Mundo& m, numeros
     const double antes_varredura = agora();
     const lista_clubes_ lista = varre_clubes(pasta);
     const double tempo_varredura = agora() - antes_varredura;
+    // What the game's notice tells the player when the new-game screens open.
+    for (const std::string& a : {aviso_arquivos_deixados(lista), aviso_sem_paises(lista)})
+        if (!a.empty()) aviso(a);
 
     config_novo_jogo_ cfg;
     cfg.pasta = pasta;

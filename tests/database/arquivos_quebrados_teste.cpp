@@ -15,6 +15,7 @@
 #include "database/arquivo_clube.h"
 #include "database/arquivo_selecao.h"
 #include "database/carrega_elenco.h"
+#include "database/exame_base.h"
 #include "database/imagens_clube.h"
 #include "database/varre_clubes.h"
 #include "mutacao.h"
@@ -87,9 +88,10 @@ void confere_imagem(const fs::path& pasta, const std::string& imagem) {
 } // namespace
 
 // A club file cut after n bytes, for every n below the full size: the record holds the n bytes and
-// zeros; the scan offers it once the flag and version bytes are in; the squad loader takes the slots
-// whose names were reached (a free-slot marker cut short is a name, not a marker); the construction
-// accepts the club only once the positions of its first eleven outfield players were read.
+// zeros; its header reads playable once the flag and version bytes are in; the squad loader takes the
+// slots whose names were reached (a free-slot marker cut short is a name, not a marker); the squad reads
+// complete once the positions of its first eleven outfield players were read. Whatever the record holds,
+// the test of the scan and the construction takes no file cut short, and says so.
 TEST(ClubeQuebrado, CortadoEmCadaTamanho) {
     pasta_temporaria pasta;
     const arquivo_clube_ original = clube_base();
@@ -124,6 +126,9 @@ TEST(ClubeQuebrado, CortadoEmCadaTamanho) {
             ASSERT_EQ(defeito_jogador(j), "") << j.nome.utf8();
         EXPECT_EQ(cabecalho_jogavel(lido.cabecalho) && elenco_clube_completo(lido.elenco),
                   n > inicio_posicoes + 12);
+        const exame_clube_ exame = examina_arquivo_clube(caminho);
+        EXPECT_FALSE(exame.jogavel);
+        EXPECT_EQ(exame.defeito, "cortado: tem " + std::to_string(n) + " de 2008 bytes");
     }
 }
 
@@ -314,10 +319,12 @@ TEST(ClubeQuebrado, NomesDeImagemEstranhos) {
 }
 
 // The scan and the editor's load over a folder holding every kind of broken club and national-team
-// file: every regular club file stays in the scan list, only headers with flag and version 15 count,
-// and only for a country and state of the tables; things that are not regular files (a folder, a
-// dangling link, a link to a device, a pipe nobody writes to) are passed over without blocking. No
-// file is changed.
+// file. The scan lists the club files of the right size whose header tells the truth about them (only
+// headers with flag and version 15 count, and only for a country and state of the tables), leaves out the
+// files cut short, grown or promising a squad they do not hold, and reports every damaged file with what
+// is wrong with it; a club the editor saved as incomplete is listed, not counted and not reported. Things
+// that are not regular files (a folder, a dangling link, a link to a device, a pipe nobody writes to) are
+// passed over without blocking. The editor still loads every club file. No file is changed.
 TEST(PastaQuebrada, VarreduraECargaDoEditor) {
     pasta_temporaria pasta;
     const auto valido = bytes_arquivo_clube(clube_base());
@@ -331,30 +338,41 @@ TEST(PastaQuebrada, VarreduraECargaDoEditor) {
     struct caso {
         const char* arquivo;
         std::vector<std::byte> conteudo;
-        int pais;   // country the club counts for, -1 for none
-        int estado; // state of country 29 it counts for, -1 for none
+        bool listado;
+        int pais;            // country the club counts for, -1 for none
+        int estado;          // state of country 29 it counts for, -1 for none
+        std::string defeito; // what the scan reports, empty for nothing
     };
+    const std::string versao = "não é um arquivo de time da versão 15 (versão ";
     const std::vector<caso> casos = {
-        {"a_vazio.t15", {}, -1, -1},
-        {"b_so_marca.t15", cortado(4), -1, -1},
-        {"c_sem_versao.t15", cortado(cab + 2), -1, -1},
-        {"d_ate_versao.t15", cortado(cab + 3), 29, 0},
-        {"e_so_cabecalho.t15", cortado(204), 29, 0},
-        {"f_versao14.t15", com(cab + 2, 14), -1, -1},
-        {"g_versao255.t15", com(cab + 2, 255), -1, -1},
-        {"h_incompleto.t15", com(cab + 1, 0), -1, -1},
-        {"i_pais202.t15", com(cab + 0, 202), -1, -1},
-        {"j_pais255.t15", com(cab + 0, 255), -1, -1},
-        {"k_estado26.t15", com(cab + 176, 26), 29, 26},
-        {"l_estado27.t15", com(cab + 176, 27), 29, -1},
-        {"m_estado255.t15", com(cab + 176, 255), 29, -1},
+        {"a_vazio.t15", {}, false, -1, -1, "cortado: tem 0 de 2008 bytes"},
+        {"b_so_marca.t15", cortado(4), false, -1, -1, "cortado: tem 4 de 2008 bytes"},
+        {"c_sem_versao.t15", cortado(cab + 2), false, -1, -1, "cortado: tem 6 de 2008 bytes"},
+        {"d_ate_versao.t15", cortado(cab + 3), false, -1, -1, "cortado: tem 7 de 2008 bytes"},
+        {"e_so_cabecalho.t15", cortado(204), false, -1, -1, "cortado: tem 204 de 2008 bytes"},
+        {"e_tudo_menos_o_ultimo.t15", cortado(2007), false, -1, -1, "cortado: tem 2007 de 2008 bytes"},
+        {"f_versao14.t15", com(cab + 2, 14), true, -1, -1, versao + "14)"},
+        {"g_versao255.t15", com(cab + 2, 255), true, -1, -1, versao + "255)"},
+        {"h_incompleto.t15", com(cab + 1, 0), true, -1, -1, ""},
+        {"h_sem_goleiros.t15",
+         [&] {
+             auto b = std::vector<std::byte>(valido.begin(), valido.end());
+             b[inicio_posicoes] = b[inicio_posicoes + 1] = std::byte{1};
+             return b;
+         }(),
+         false, -1, -1, "o elenco está incompleto (são precisos um goleiro e 11 jogadores de linha)"},
+        {"i_pais202.t15", com(cab + 0, 202), true, -1, -1, ""},
+        {"j_pais255.t15", com(cab + 0, 255), true, -1, -1, ""},
+        {"k_estado26.t15", com(cab + 176, 26), true, 29, 26, ""},
+        {"l_estado27.t15", com(cab + 176, 27), true, 29, -1, ""},
+        {"m_estado255.t15", com(cab + 176, 255), true, 29, -1, ""},
         {"n_argentino_estado5.t15",
          [&] {
              auto b = com(cab + 0, 11);
              b[cab + 176] = std::byte{5};
              return b;
          }(),
-         11, -1},
+         true, 11, -1, ""},
         {"o_longo.t15",
          [&] {
              auto b = std::vector<std::byte>(valido.begin(), valido.end());
@@ -362,8 +380,8 @@ TEST(PastaQuebrada, VarreduraECargaDoEditor) {
              b.insert(b.end(), lixo.begin(), lixo.end());
              return b;
          }(),
-         29, 0},
-        {"p_um_nome_de_arquivo_muito_comprido_demais.t15", cortado(tamanho_arquivo_clube), 29, 0},
+         false, -1, -1, "tem 102008 bytes em vez de 2008"},
+        {"p_um_nome_de_arquivo_muito_comprido_demais.t15", cortado(tamanho_arquivo_clube), true, 29, 0, ""},
     };
     std::map<fs::path, std::vector<std::byte>> antes;
     for (const caso& c : casos) {
@@ -397,17 +415,35 @@ TEST(PastaQuebrada, VarreduraECargaDoEditor) {
     ASSERT_EQ(::mkfifo((pasta / "teams/selecoes/fila.s11").c_str(), 0600), 0);
 
     const lista_clubes_ lista = varre_clubes(pasta.caminho());
-    ASSERT_EQ(lista.clubes.size(), casos.size());
     std::array<int, paises_reais> por_pais{};
     std::array<int, num_estados> por_estado{};
-    for (std::size_t i = 0; i < casos.size(); ++i) {
-        SCOPED_TRACE(casos[i].arquivo);
-        const clube_varrido_& c = lista.clubes[i];
-        EXPECT_EQ(c.arquivo, casos[i].arquivo);
-        EXPECT_EQ(c.cabecalho.arquivo.utf8(), std::string(casos[i].arquivo).substr(0, 25));
-        if (casos[i].pais >= 0) ++por_pais[static_cast<std::size_t>(casos[i].pais)];
-        if (casos[i].estado >= 0) ++por_estado[static_cast<std::size_t>(casos[i].estado)];
+    std::vector<std::string> listados;
+    std::vector<std::pair<std::string, std::string>> deixados;
+    for (const caso& c : casos) {
+        if (c.listado) listados.push_back(c.arquivo);
+        if (!c.defeito.empty()) deixados.emplace_back("teams/" + std::string(c.arquivo), c.defeito);
+        if (c.pais >= 0) ++por_pais[static_cast<std::size_t>(c.pais)];
+        if (c.estado >= 0) ++por_estado[static_cast<std::size_t>(c.estado)];
     }
+    // National-team files: the valid one, then each damaged one in listing order.
+    for (const auto& [arquivo, defeito] : std::vector<std::pair<std::string, std::string>>{
+             {"202.s11", "o país 202 não existe"},
+             {"curto.s11", "cortado: tem 3 de 1752 bytes"},
+             {"enorme.s11", "o país " + std::to_string(INT32_MAX) + " não existe"},
+             {"lixo.s11", "tem 5000 bytes em vez de 1752"},
+             {"minimo.s11", "o país " + std::to_string(INT32_MIN) + " não existe"},
+             {"negativo.s11", "o país -1 não existe"}})
+        deixados.emplace_back("teams/selecoes/" + arquivo, defeito);
+    std::vector<std::string> listados_varredura;
+    for (const clube_varrido_& c : lista.clubes) {
+        listados_varredura.push_back(c.arquivo);
+        EXPECT_EQ(c.cabecalho.arquivo.utf8(), c.arquivo.substr(0, 25));
+    }
+    EXPECT_EQ(listados_varredura, listados);
+    std::vector<std::pair<std::string, std::string>> deixados_varredura;
+    for (const arquivo_deixado_& d : lista.deixados)
+        deixados_varredura.emplace_back(d.arquivo, d.defeito);
+    EXPECT_EQ(deixados_varredura, deixados);
     EXPECT_EQ(lista.jogaveis_por_pais, por_pais);
     EXPECT_EQ(lista.jogaveis_por_estado, por_estado);
 

@@ -5,10 +5,14 @@
 
 #include "ajuda_base.h"
 #include "database/banco_nomes.h"
+#include "database/remedio_base.h"
 #include "mutacao.h"
 #include "world/texto_curto.h"
 
 namespace {
+
+// Every refusal ends with the remedy that works on the game's own copy of the database.
+const std::string remedio = std::string(" ") + remedio_base;
 
 const std::vector<std::string> nomes_validos = {"Abel", "Bento", "Conceição", "Um nome bem comprido aqui",
                                                 "Zé"};
@@ -35,12 +39,11 @@ TEST(NomesQuebrados, CortadoEmCadaTamanho) {
         ASSERT_FALSE(carrega_nomes(pasta.caminho(), lidos, erro));
         EXPECT_EQ(lidos, std::vector<std::string>{"antes"});
         if (n < 4)
-            EXPECT_EQ(erro,
-                      "O arquivo de nomes \"confign1.nam\" está vazio ou corrompido. Reinstale o jogo.");
+            EXPECT_EQ(erro, "O arquivo de nomes \"confign1.nam\" está vazio ou corrompido." + remedio);
         else
             EXPECT_EQ(erro, "O arquivo de nomes \"confign1.nam\" está corrompido: anuncia 5 nomes mas contém "
                             "apenas " +
-                                std::to_string((n - 4) / tamanho_registro_nome) + ". Reinstale o jogo.");
+                                std::to_string((n - 4) / tamanho_registro_nome) + "." + remedio);
         std::string erro_memoria;
         std::vector<std::string> da_memoria;
         EXPECT_FALSE(nomes_de_bytes(conteudo, da_memoria, erro_memoria));
@@ -63,12 +66,11 @@ TEST(NomesQuebrados, ContagensForaDoArquivo) {
         std::string mensagem;
     };
     const std::string corrompido = "O arquivo de nomes \"confign1.nam\" está corrompido: anuncia ";
-    const std::string nenhum =
-        "O arquivo de nomes \"confign1.nam\" não contém nenhum nome. Reinstale o jogo.";
+    const std::string nenhum = "O arquivo de nomes \"confign1.nam\" não contém nenhum nome." + remedio;
     const caso casos[] = {
-        {6, corrompido + "6 nomes mas contém apenas 5. Reinstale o jogo."},
-        {1 << 26, corrompido + std::to_string(1 << 26) + " nomes mas contém apenas 5. Reinstale o jogo."},
-        {INT32_MAX, corrompido + std::to_string(INT32_MAX) + " nomes mas contém apenas 5. Reinstale o jogo."},
+        {6, corrompido + "6 nomes mas contém apenas 5." + remedio},
+        {1 << 26, corrompido + std::to_string(1 << 26) + " nomes mas contém apenas 5." + remedio},
+        {INT32_MAX, corrompido + std::to_string(INT32_MAX) + " nomes mas contém apenas 5." + remedio},
         {0, nenhum},
         {-1, nenhum},
         {INT32_MIN, nenhum},

@@ -88,7 +88,13 @@ TEST(VarreClubes, ContagensDeJogaveis) {
     grava_bruto(pasta / "teams/lixo.t15", bytes_aleatorios(3000, 3));
 
     const lista_clubes_ lista = varre_clubes(pasta.caminho());
-    EXPECT_EQ(lista.clubes.size(), 8u); // every file stays in the list
+    // Every file of the right size stays in the list; the empty and the grown file are left out and
+    // reported with the old-version one.
+    EXPECT_EQ(lista.clubes.size(), 6u);
+    ASSERT_EQ(lista.deixados.size(), 3u);
+    EXPECT_EQ(lista.deixados[0].arquivo, "teams/antigo.t15");
+    EXPECT_EQ(lista.deixados[1].arquivo, "teams/lixo.t15");
+    EXPECT_EQ(lista.deixados[2].arquivo, "teams/vazio.t15");
     EXPECT_EQ(lista.jogaveis_por_pais[29], 2);
     EXPECT_EQ(lista.jogaveis_por_pais[11], 1);
     EXPECT_EQ(lista.jogaveis_por_estado[25], 1);

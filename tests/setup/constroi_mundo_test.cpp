@@ -2,6 +2,7 @@
 
 #include "ajuda_novo_jogo.h"
 #include "club/contratos.h"
+#include "database/remedio_base.h"
 #include "database/varre_clubes.h"
 #include "season/calendario.h"
 #include "season/competicoes.h"
@@ -385,13 +386,48 @@ TEST(ConstroiMundoFalhas, ArquivoSumidoOuIncompletoNaoEntraNaLiga) {
         const Mundo antes = m;
         EXPECT_FALSE(constroi_mundo(m, cfg, erro));
         EXPECT_NE(erro.find("teams/b017.t15"), std::string::npos) << erro;
-        EXPECT_NE(erro.find(sumido ? "não foi encontrado" : "elenco completo"), std::string::npos) << erro;
+        EXPECT_NE(erro.find(sumido ? "não foi encontrado" : "está danificado"), std::string::npos) << erro;
+        EXPECT_NE(erro.find(remedio_base), std::string::npos) << erro;
         // Nothing half-built: the prepared world is as it was.
         EXPECT_EQ(m.times.size(), antes.times.size());
         EXPECT_TRUE(m.jogadores.empty());
         EXPECT_TRUE(m.tecnicos.empty());
         EXPECT_TRUE(m.partidas.empty());
         EXPECT_EQ(m.times[1].humano, 0);
+    }
+}
+
+// One Brazilian club file cut short by a failed copy: the scan leaves it out and says why, and the rest of
+// the country plays without it; a country it leaves below 42 playable clubs can no longer be played alone.
+TEST(ConstroiMundoFalhas, ArquivoCortadoFicaDeForaSemDerrubarOPais) {
+    for (int clubes : {43, 42}) {
+        SCOPED_TRACE(clubes);
+        pasta_temporaria pasta;
+        grava_brasil(pasta.caminho(), clubes);
+        grava_nomes_teste(pasta.caminho());
+        std::vector<std::byte> bytes = le_bruto(pasta / "teams/b017.t15");
+        bytes.resize(1000);
+        grava_bruto(pasta / "teams/b017.t15", bytes);
+        const lista_clubes_ lista = varre_clubes(pasta.caminho());
+        ASSERT_EQ(lista.deixados.size(), 1u);
+        EXPECT_EQ(lista.deixados[0].arquivo, "teams/b017.t15");
+        EXPECT_EQ(lista.deixados[0].defeito, "cortado: tem 1000 de 2008 bytes");
+        EXPECT_EQ(lista.jogaveis_por_pais[pais_brasil], clubes - 1);
+
+        Mundo m;
+        m.rng.semeia(9);
+        std::string erro;
+        const bool construido = novo_jogo(config_brasil(pasta.caminho(), {0}), m, erro);
+        if (clubes == 42) {
+            EXPECT_FALSE(construido);
+            EXPECT_EQ(erro, "Selecione pelo menos uma liga com 42 times");
+            continue;
+        }
+        ASSERT_TRUE(construido) << erro;
+        EXPECT_EQ(std::count(m.arquivos_clubes.begin(), m.arquivos_clubes.end(), "b017.t15"), 0);
+        EXPECT_EQ(std::count(m.arquivos_clubes.begin(), m.arquivos_clubes.end(), "b018.t15"), 1);
+        for (std::int32_t i = 0; i < m.estado.num_clubes; ++i)
+            EXPECT_GE(m.times[static_cast<std::size_t>(i)].nelenco, 12) << m.arquivos_clubes[i];
     }
 }
 

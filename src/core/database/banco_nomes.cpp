@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "database/arquivo_binario.h"
+#include "database/remedio_base.h"
 #include "world/texto_curto.h"
 
 namespace fs = std::filesystem;
@@ -15,24 +16,25 @@ static_assert(sizeof(texto_curto<20>) == tamanho_registro_nome);
 namespace {
 
 const std::string nome_pool = arquivo_nomes;
+const std::string remedio = std::string(" ") + remedio_base;
 
 } // namespace
 
 bool nomes_de_bytes(std::span<const std::byte> bytes, std::vector<std::string>& nomes, std::string& erro) {
     std::int32_t n = 0;
     if (bytes.size() < sizeof n) {
-        erro = "O arquivo de nomes \"" + nome_pool + "\" está vazio ou corrompido. Reinstale o jogo.";
+        erro = "O arquivo de nomes \"" + nome_pool + "\" está vazio ou corrompido." + remedio;
         return false;
     }
     std::memcpy(&n, bytes.data(), sizeof n);
     const std::size_t registros = (bytes.size() - sizeof n) / tamanho_registro_nome;
     if (n <= 0) {
-        erro = "O arquivo de nomes \"" + nome_pool + "\" não contém nenhum nome. Reinstale o jogo.";
+        erro = "O arquivo de nomes \"" + nome_pool + "\" não contém nenhum nome." + remedio;
         return false;
     }
     if (static_cast<std::size_t>(n) > registros) {
         erro = "O arquivo de nomes \"" + nome_pool + "\" está corrompido: anuncia " + std::to_string(n) +
-               " nomes mas contém apenas " + std::to_string(registros) + ". Reinstale o jogo.";
+               " nomes mas contém apenas " + std::to_string(registros) + "." + remedio;
         return false;
     }
     std::vector<std::string> lidos;
@@ -52,12 +54,12 @@ bool carrega_nomes(const fs::path& pasta, std::vector<std::string>& nomes, std::
     std::error_code ec;
     if (!fs::is_regular_file(caminho, ec)) {
         erro = "O arquivo de nomes \"" + nome_pool + "\" não foi encontrado em " + texto_caminho(pasta) +
-               ". Reinstale o jogo.";
+               "." + remedio;
         return false;
     }
     const auto tamanho = fs::file_size(caminho, ec);
     if (ec) {
-        erro = "Não foi possível ler o arquivo de nomes \"" + nome_pool + "\".";
+        erro = "Não foi possível ler o arquivo de nomes \"" + nome_pool + "\"." + remedio;
         return false;
     }
     // Only the counted records are read, and only once the file is known to hold them, so a corrupt
@@ -65,7 +67,8 @@ bool carrega_nomes(const fs::path& pasta, std::vector<std::string>& nomes, std::
     std::vector<std::byte> bytes;
     std::string erro_leitura;
     if (!le_bytes(caminho, sizeof(std::int32_t), bytes, &erro_leitura)) {
-        erro = "Não foi possível ler o arquivo de nomes \"" + nome_pool + "\": " + erro_leitura;
+        erro =
+            "Não foi possível ler o arquivo de nomes \"" + nome_pool + "\": " + erro_leitura + "." + remedio;
         return false;
     }
     std::size_t necessarios = bytes.size();
@@ -77,7 +80,8 @@ bool carrega_nomes(const fs::path& pasta, std::vector<std::string>& nomes, std::
         necessarios = static_cast<std::size_t>(std::min<std::uint64_t>(pedidos, tamanho));
     }
     if (!le_bytes(caminho, necessarios, bytes, &erro_leitura)) {
-        erro = "Não foi possível ler o arquivo de nomes \"" + nome_pool + "\": " + erro_leitura;
+        erro =
+            "Não foi possível ler o arquivo de nomes \"" + nome_pool + "\": " + erro_leitura + "." + remedio;
         return false;
     }
     return nomes_de_bytes(bytes, nomes, erro);

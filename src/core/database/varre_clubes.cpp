@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "database/exame_base.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -67,11 +69,23 @@ void conta_jogaveis(lista_clubes_& lista) {
 lista_clubes_ varre_clubes(const fs::path& pasta) {
     lista_clubes_ lista;
     for (const fs::path& caminho : lista_arquivos(pasta / "teams", extensao_clube)) {
+        const exame_clube_ e = examina_arquivo_clube(caminho);
+        const std::string nome = nome_arquivo(caminho);
+        if (!e.defeito.empty()) lista.deixados.push_back({"teams/" + nome, e.defeito});
+        // A header that promises a playable club the file does not hold cannot stand for it in the list.
+        if (!e.aberto || e.tamanho != tamanho_arquivo_clube ||
+            cabecalho_jogavel(e.arquivo.cabecalho) != e.jogavel)
+            continue;
         clube_varrido_ c;
-        if (!le_cabecalho_clube(caminho, c.cabecalho)) continue;
-        c.arquivo = nome_arquivo(caminho);
+        c.cabecalho = e.arquivo.cabecalho;
+        c.arquivo = nome;
         nome_arquivo_lido(c.cabecalho, c.arquivo);
         lista.clubes.push_back(std::move(c));
+    }
+    for (const fs::path& caminho : lista_arquivos(pasta / "teams" / "selecoes", extensao_selecao)) {
+        const exame_selecao_ e = examina_arquivo_selecao(caminho);
+        if (!e.defeito.empty())
+            lista.deixados.push_back({"teams/selecoes/" + nome_arquivo(caminho), e.defeito});
     }
     conta_jogaveis(lista);
     return lista;

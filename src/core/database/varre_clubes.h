@@ -28,16 +28,26 @@ struct clube_varrido_ {
     std::string arquivo;        // the full file name (UTF-8), e.g. "rio_claro.t15"
 };
 
+// A club or national-team file the scan left out of play because it is damaged.
+struct arquivo_deixado_ {
+    std::string arquivo; // relative to the game folder, e.g. "teams/rio_claro.t15"
+    std::string defeito; // what is wrong with it, for the player
+};
+
 // The scan list and the counts of playable clubs derived from it.
 struct lista_clubes_ {
     std::vector<clube_varrido_> clubes;
+    std::vector<arquivo_deixado_> deixados;             // in listing order, club files first
     std::array<int, paises_reais> jogaveis_por_pais{};  // playable clubs per country id 0..201
     std::array<int, num_estados> jogaveis_por_estado{}; // playable clubs of country 29 per state 0..26
 };
 
-// Scans pasta/"teams"/*.t15 in file-name order: the header of every file, then the counts over the
-// playable headers. A file that cannot be opened is left out; a short or corrupt one is read as far as
-// it goes (the rest is zero). A country byte above 201 or a state byte above 26 counts nowhere.
+// Scans pasta/"teams"/*.t15 in file-name order, judging each file by examina_arquivo_clube: a file that
+// cannot be opened, is not 2008 bytes long, or whose header says playable while its squad is not complete
+// is left out of the list; the others are listed with their header, and the counts are taken over the
+// playable headers, so the header of a listed club tells the truth about it. A country byte above 201 or
+// a state byte above 26 counts nowhere. Every damaged club file, and every damaged national-team file of
+// pasta/"teams"/"selecoes" (examina_arquivo_selecao), is reported in `deixados`.
 lista_clubes_ varre_clubes(const std::filesystem::path& pasta);
 
 // Recounts the playable clubs of a scan list (after its headers were changed, e.g. by the custom world).

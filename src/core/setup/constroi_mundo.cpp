@@ -9,6 +9,8 @@
 #include "club/financas.h"
 #include "database/banco_nomes.h"
 #include "database/carrega_elenco.h"
+#include "database/exame_base.h"
+#include "database/remedio_base.h"
 #include "database/varre_clubes.h"
 #include "season/calendario.h"
 #include "setup/clubes_estrangeiros.h"
@@ -54,8 +56,9 @@ bool aplica_humanos(Mundo& m, const config_novo_jogo_& cfg, std::string& erro) {
     return true;
 }
 
-// Step 5: the club file of every club, read whole. A file that vanished or lost its complete squad since
-// the scan stops the construction: such a club would enter a league without players.
+// Step 5: the club file of every club, read whole and judged by the scan's own test, so a club the scan
+// offered is accepted here. Only a file that changed since the scan stops the construction: such a club
+// would enter a league without players. A new start scans again and leaves the file out.
 bool le_arquivos(const Mundo& m, const std::filesystem::path& pasta, std::vector<arquivo_clube_>& arquivos,
                  std::string& erro) {
     arquivos.resize(m.times.size());
@@ -63,14 +66,21 @@ bool le_arquivos(const Mundo& m, const std::filesystem::path& pasta, std::vector
         const std::string& nome = m.arquivos_clubes[i];
         const std::filesystem::path caminho = pasta / "teams" / std::u8string(nome.begin(), nome.end());
         const std::string time = m.times[i].nome.utf8();
-        if (!le_arquivo_clube(caminho, arquivos[i]))
+        const exame_clube_ e = examina_arquivo_clube(caminho);
+        if (!e.aberto)
+            return recusa(erro, "O arquivo do time " + time + " não foi encontrado: teams/" + nome +
+                                    ". A base de times mudou depois da escolha dos times; comece o jogo de "
+                                    "novo, e esse time ficará de fora. " +
+                                    remedio_base);
+        if (!e.jogavel)
             return recusa(erro,
-                          "O arquivo do time " + time + " não foi encontrado: teams/" + nome +
-                              ". A base de times mudou depois da escolha dos times; comece o jogo de novo.");
-        if (!cabecalho_jogavel(arquivos[i].cabecalho) || !elenco_clube_completo(arquivos[i].elenco))
-            return recusa(erro,
-                          "O arquivo do time " + time + " não tem mais um elenco completo: teams/" + nome +
-                              ". A base de times mudou depois da escolha dos times; comece o jogo de novo.");
+                          "O arquivo do time " + time + " está danificado (" +
+                              (e.defeito.empty() ? std::string("o elenco está incompleto") : e.defeito) +
+                              "): teams/" + nome +
+                              ". A base de times mudou depois da escolha dos times; comece o jogo de "
+                              "novo, e esse time ficará de fora. " +
+                              remedio_base);
+        arquivos[i] = e.arquivo;
     }
     return true;
 }

@@ -69,8 +69,9 @@ bool escolhe_clube(Mundo& m, std::int32_t humano, std::int32_t clube, std::strin
 
 // Step (b): the world construction. Works on a copy of the prepared world `m` and replaces `m` only
 // when everything was built, so a failure leaves `m` as it was and returns the Portuguese message:
-// a missing name pool (the database's message), a club file that disappeared or no longer holds a
-// complete squad since the scan (naming the file), or human choices that do not fit the world.
+// a missing or broken name pool (the database's message), a club file that disappeared or no longer
+// passes the scan's test (examina_arquivo_clube) since the scan (naming the file and the remedy), or
+// human choices that do not fit the world.
 // `progresso` is called with 10, 20, 30, 40, 60, 70, 80 and 100. After it the current day is the first
 // playing slot of season 1 (see data_do_dia). The foreign clubs are chosen from `varredura`, the scan
 // the leagues were prepared from, or from a new scan of cfg.pasta when it is not given; either way a

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "database/arquivo_selecao.h"
+#include "database/exame_base.h"
 #include "database/varre_clubes.h"
 #include "world/indice.h"
 #include "world/mundo.h"
@@ -286,9 +287,10 @@ void monta_selecoes(Mundo& m, std::span<const registro_selecao_> registros, doub
 
 void monta_selecoes(Mundo& m, const std::filesystem::path& pasta, double data_atual) {
     std::vector<registro_selecao_> registros;
+    // The same test as the new-game scan: a damaged file forms no team.
     for (const auto& caminho : lista_arquivos(pasta / "teams" / "selecoes", extensao_selecao)) {
-        registro_selecao_ r;
-        if (le_arquivo_selecao(caminho, r)) registros.push_back(r);
+        const exame_selecao_ e = examina_arquivo_selecao(caminho);
+        if (e.jogavel) registros.push_back(e.registro);
     }
     monta_selecoes(m, registros, data_atual);
 }

@@ -17,6 +17,7 @@
 #include "rodada/tela_rodada.h"
 #include "season/fim_temporada.h"
 #include "season/tela_fim_temporada.h"
+#include "setup/restaura_base.h"
 #include "setup/sessao.h"
 #include "setup/tela_inicial.h"
 #include "world/indice.h"
@@ -189,6 +190,8 @@ void fluxo_jogo::novo_jogo() {
     connect(tela_opcoes_, &tela_opcoes_novo_jogo::pede_personalizado, this, &fluxo_jogo::abre_personalizado);
     guarda(tela_opcoes_);
     tela_opcoes_->show();
+    // Damaged database files left out by the options screen's scan, or no country at all.
+    avisa_base(sessao_, tela_opcoes_->varredura(), tela_opcoes_);
     delete carregando;
     QApplication::restoreOverrideCursor();
     if (inicio_) inicio_->hide();

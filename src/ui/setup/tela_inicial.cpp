@@ -3,6 +3,8 @@
 #include "persistence/opcoes.h"
 #include "setup/imagens_inicio.h"
 #include "setup/pagina_sobre.h"
+#include "setup/pasta_jogo.h"
+#include "setup/restaura_base.h"
 #include "widgets/botao_imagem.h"
 #include "world/paises.h"
 
@@ -11,6 +13,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <cmath>
@@ -41,6 +44,7 @@ void tela_inicial::prepara() {
     // 3. Splash and menu.
     abertura_ = desenha_abertura();
     monta_menu();
+    monta_restaurar_base();
     // 4. The world's generator: a fixed seed or the clock, as chosen by the caller.
     sessao_.mundo.rng.semeia(sessao_.semente);
     // 5. Sounds whose files exist.
@@ -84,6 +88,34 @@ void tela_inicial::monta_menu() {
     }
     connect(novo_jogo_, &QAbstractButton::clicked, this, &tela_inicial::novo_jogo_pedido);
     connect(carregar_jogo_, &QAbstractButton::clicked, this, &tela_inicial::carregar_jogo_pedido);
+}
+
+// ---- "Restaurar base padrão" ----
+
+// A small entry under the menu: the remedy the game's messages about a broken or missing database file
+// point to.
+void tela_inicial::monta_restaurar_base() {
+    restaurar_base_ = new QPushButton(QStringLiteral("Restaurar base padrão"), this);
+    restaurar_base_->setObjectName(QStringLiteral("restaurar_base"));
+    restaurar_base_->setGeometry(QRect(QPoint(310, 256), QSize(tamanho_botao_menu.width(), 24)));
+    restaurar_base_->setCursor(Qt::PointingHandCursor);
+    // Quiet, on the splash's dark band: a remedy, not a menu entry.
+    restaurar_base_->setStyleSheet(
+        QStringLiteral("QPushButton { color: white; background: rgba(0, 0, 0, 120); border: 1px solid "
+                       "rgba(255, 255, 255, 110); border-radius: 4px; }"
+                       "QPushButton:hover { background: rgba(0, 0, 0, 170); border-color: white; }"
+                       "QPushButton:disabled { color: rgba(255, 255, 255, 110); }"));
+    const bool tem_base = tem_base_times(sessao_.base_padrao);
+    restaurar_base_->setEnabled(tem_base);
+    restaurar_base_->setToolTip(
+        tem_base ? QStringLiteral("Copia de novo a base de times padrão para a pasta do jogo; os jogos "
+                                  "salvos e as opções ficam.")
+                 : QStringLiteral("A base padrão que acompanha o jogo não foi encontrada."));
+    connect(restaurar_base_, &QPushButton::clicked, this, &tela_inicial::restaura_base);
+}
+
+QMessageBox* tela_inicial::restaura_base() {
+    return ::restaura_base(sessao_, this);
 }
 
 void tela_inicial::abre_pagina_sobre() {

@@ -10,6 +10,7 @@
 
 class botao_imagem;
 class QMessageBox;
+class QPushButton;
 
 class tela_inicial : public QWidget {
     Q_OBJECT
@@ -31,6 +32,11 @@ class tela_inicial : public QWidget {
     bool avisa_fontes(double pontos_por_polegada);
     bool aviso_fontes_mostrado() const { return aviso_fontes_mostrado_; }
 
+    // ---- "Restaurar base padrão": the default database back into the game folder ----
+    QPushButton* botao_restaurar_base() const { return restaurar_base_; }
+    // Restores it now; the box that tells the player how it went.
+    QMessageBox* restaura_base();
+
   signals:
     // "Novo Jogo" (the game's flow opens the new-game screens).
     void novo_jogo_pedido();
@@ -49,12 +55,14 @@ class tela_inicial : public QWidget {
     void prepara();
     void monta_menu();
     void centraliza();
+    void monta_restaurar_base();
 
     sessao& sessao_;
     QPixmap abertura_;
     botao_imagem* novo_jogo_ = nullptr;
     botao_imagem* carregar_jogo_ = nullptr;
     botao_imagem* editor_equipes_ = nullptr;
+    QPushButton* restaurar_base_ = nullptr;
     std::function<bool(const QUrl&)> abridor_;
     bool aviso_fontes_mostrado_ = false;
     bool ja_ativada_ = false;
