@@ -124,7 +124,7 @@ TEST(ArquivoClube, IdaEVoltaByteAByte) {
     std::string erro;
     ASSERT_TRUE(grava_arquivo_clube(copia, lido, &erro)) << erro;
     EXPECT_EQ(le_bruto(copia), bytes);
-    EXPECT_FALSE(std::filesystem::exists(pasta / "teams/copia.t15.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(pasta / "teams/.copia.t15.tmp"));
 
     // A record built in memory: write, read, write again gives the same bytes.
     const arquivo_clube_ construido = clube_completo();

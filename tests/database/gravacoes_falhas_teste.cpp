@@ -9,6 +9,7 @@
 #include "database/arquivo_clube.h"
 #include "database/arquivo_selecao.h"
 #include "database/banco_nomes.h"
+#include "persistence/gravacao_atomica.h"
 
 namespace fs = std::filesystem;
 
@@ -51,9 +52,7 @@ TEST(GravacoesFalhas, PastaFicaComoEstava) {
     };
     // A folder in the place of the temporary file: the new bytes cannot be written.
     const auto bloqueia_temporario = [](const fs::path& alvo) {
-        fs::path t = alvo;
-        t += ".tmp";
-        fs::create_directories(t / "dentro");
+        fs::create_directories(temporario_gravacao(alvo) / "dentro");
     };
     // A folder in the place of the file itself: the temporary file cannot be renamed over it.
     const auto pasta_no_lugar = [](const fs::path& alvo) {
@@ -106,8 +105,6 @@ TEST(GravacoesFalhas, PastaFicaComoEstava) {
         std::string erro;
         EXPECT_TRUE(c.escreve(pasta.caminho(), erro)) << erro;
         EXPECT_NE(le_bruto(alvo), bytes_aleatorios(321, 7));
-        fs::path t = alvo;
-        t += ".tmp";
-        EXPECT_FALSE(fs::exists(t));
+        EXPECT_FALSE(fs::exists(temporario_gravacao(alvo)));
     }
 }

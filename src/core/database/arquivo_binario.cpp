@@ -1,5 +1,7 @@
 #include "database/arquivo_binario.h"
 
+#include "persistence/gravacao_atomica.h"
+
 #include <fstream>
 #include <system_error>
 
@@ -48,29 +50,8 @@ bool grava_atomico(const fs::path& caminho, std::span<const std::byte> bytes, st
         define_erro(erro, "Nome de arquivo inválido: " + texto_caminho(caminho));
         return false;
     }
-    fs::path temporario = caminho;
-    temporario += ".tmp";
-    {
-        std::ofstream saida(temporario, std::ios::binary | std::ios::trunc);
-        if (!saida) {
-            define_erro(erro, "Não foi possível gravar o arquivo " + texto_caminho(caminho));
-            return false;
-        }
-        saida.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        saida.close();
-        if (saida.fail()) {
-            std::error_code ignorado;
-            fs::remove(temporario, ignorado);
-            define_erro(erro, "Erro ao gravar o arquivo " + texto_caminho(caminho));
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporario, caminho, ec);
-    if (ec) {
-        std::error_code ignorado;
-        fs::remove(temporario, ignorado);
-        define_erro(erro, "Não foi possível substituir o arquivo " + texto_caminho(caminho));
+    if (!grava_atomico(caminho, bytes, falha_gravacao_fn{})) {
+        define_erro(erro, "Não foi possível gravar o arquivo " + texto_caminho(caminho));
         return false;
     }
     return true;

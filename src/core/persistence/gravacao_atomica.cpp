@@ -79,6 +79,12 @@ bool saida_atomica::grava_parte() {
     return true;
 }
 
+fs::path temporario_gravacao(const fs::path& destino) {
+    fs::path temporario = destino;
+    temporario.replace_filename("." + destino.filename().string() + ".tmp");
+    return temporario;
+}
+
 bool grava_atomico(const fs::path& destino, std::span<const std::byte> dados,
                    const falha_gravacao_fn& falha) {
     return grava_atomico(
@@ -88,10 +94,7 @@ bool grava_atomico(const fs::path& destino, std::span<const std::byte> dados,
 bool grava_atomico(const fs::path& destino, const produtor_gravacao_fn& produz,
                    const falha_gravacao_fn& falha) {
     if (destino.filename().empty()) return false;
-    // A name of its own beside the target: the same folder (so the rename stays on one disk) and a
-    // leading dot with a suffix no listing of saved games picks up.
-    fs::path temporario = destino;
-    temporario.replace_filename("." + destino.filename().string() + ".tmp");
+    const fs::path temporario = temporario_gravacao(destino);
 
     if (falhou(falha, etapa_gravacao::cria)) return false;
     const int fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -44,6 +44,10 @@ class saida_atomica {
 
 using produtor_gravacao_fn = std::function<bool(saida_atomica&)>;
 
+// The temporary file a write of `destino` goes through: a name of its own beside the target (the same
+// folder, so the rename stays on one disk), with a leading dot and a suffix no listing picks up.
+std::filesystem::path temporario_gravacao(const std::filesystem::path& destino);
+
 // `produz` writes the file's content; returning false (or a failed write) abandons the file.
 bool grava_atomico(const std::filesystem::path& destino, const produtor_gravacao_fn& produz,
                    const falha_gravacao_fn& falha = {});
