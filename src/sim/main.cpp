@@ -307,6 +307,7 @@ int main(int argc, char** argv) {
 
     if (!o.silencioso) {
         imprime_caixa_humanos(std::cout, m);
+        imprime_mercado_computador(std::cout, m, a);
         if (o.mercado) imprime_negocios(std::cout, a.negocios);
     }
     if (o.calendario) {

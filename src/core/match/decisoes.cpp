@@ -51,3 +51,11 @@ bool decisoes_computador::marca_amistosos_pretemporada(const Mundo&) {
 std::string decisoes_computador::nome_jogo(const Mundo&, const pedido_nome_jogo_& p) {
     return p.sugestao;
 }
+
+bool decisoes_computador::aceita_proposta_compra(const Mundo&, const pedido_proposta_compra_& p) {
+    return p.sugestao;
+}
+
+bool decisoes_computador::aceita_proposta_emprestimo(const Mundo&, const pedido_proposta_emprestimo_& p) {
+    return p.sugestao;
+}

@@ -158,6 +158,24 @@ struct pedido_junior_ {
     bool sugestao = false;  // what a computer club's acceptance rule answers to this offer
 };
 
+// A computer club's purchase offer for a human club's player ("Proposta de compra").
+struct pedido_proposta_compra_ {
+    std::int32_t jogador = -1;
+    std::int32_t vendedor = -1; // human club
+    std::int32_t comprador = -1;
+    std::int64_t valor = 0; // the offer, whole units
+    bool sugestao = false;  // the stand-in coach's answer: see decisoes_computador
+};
+
+// A computer club asks to borrow a human club's player offered for loan ("Proposta de empréstimo").
+struct pedido_proposta_emprestimo_ {
+    std::int32_t jogador = -1;
+    std::int32_t dono = -1; // human club
+    std::int32_t clube = -1;
+    std::int32_t divisao = 0; // the borrowing club's national division
+    bool sugestao = false;
+};
+
 // The player refuses a renewal and asks a minimum ("Jogador recusou, exige um mínimo de: ").
 struct pedido_renovacao_ {
     std::int32_t jogador = -1;
@@ -222,6 +240,9 @@ class decisoes {
     virtual bool confirma_junior(const Mundo& m, const pedido_junior_& p) = 0;
     // true = "Aceitar" (sign at the demanded salary), false = "Recusar".
     virtual bool aceita_exigencia_renovacao(const Mundo& m, const pedido_renovacao_& p) = 0;
+    // "Sim" / "Não" of the offer and loan dialogs of the main screen.
+    virtual bool aceita_proposta_compra(const Mundo& m, const pedido_proposta_compra_& p) = 0;
+    virtual bool aceita_proposta_emprestimo(const Mundo& m, const pedido_proposta_emprestimo_& p) = 0;
 
     // -- national teams --
     // Index into p.selecoes of the invitation accepted, or -1 (all refused).
@@ -271,6 +292,10 @@ class decisoes_computador : public decisoes {
     bool confirma_junior(const Mundo& m, const pedido_junior_& p) override;
     // The demand is accepted, as computer clubs renew at the fair salary.
     bool aceita_exigencia_renovacao(const Mundo& m, const pedido_renovacao_& p) override;
+    // p.sugestao: an offer above the value is taken while the squad keeps more than 18 players and the
+    // position its minimum; a loan while the position keeps its minimum.
+    bool aceita_proposta_compra(const Mundo& m, const pedido_proposta_compra_& p) override;
+    bool aceita_proposta_emprestimo(const Mundo& m, const pedido_proposta_emprestimo_& p) override;
 
     // Invitations are refused; the national team then gets the automatic call-up.
     std::int32_t aceita_convite_selecao(const Mundo& m, const pedido_convite_selecao_& p) override;

@@ -95,6 +95,19 @@ bool decisoes_roteiro::aceita_exigencia_renovacao(const Mundo& m, const pedido_r
     return proxima(renovacoes, [&] { return decisoes_computador::aceita_exigencia_renovacao(m, p); });
 }
 
+bool decisoes_roteiro::aceita_proposta_compra(const Mundo& m, const pedido_proposta_compra_& p) {
+    chamadas.emplace_back("aceita_proposta_compra");
+    pedidos_proposta_compra.push_back(p);
+    return proxima(propostas_compra, [&] { return decisoes_computador::aceita_proposta_compra(m, p); });
+}
+
+bool decisoes_roteiro::aceita_proposta_emprestimo(const Mundo& m, const pedido_proposta_emprestimo_& p) {
+    chamadas.emplace_back("aceita_proposta_emprestimo");
+    pedidos_proposta_emprestimo.push_back(p);
+    return proxima(propostas_emprestimo,
+                   [&] { return decisoes_computador::aceita_proposta_emprestimo(m, p); });
+}
+
 std::int32_t decisoes_roteiro::aceita_convite_selecao(const Mundo& m, const pedido_convite_selecao_& p) {
     chamadas.emplace_back("aceita_convite_selecao");
     return proxima(convites_selecao, [&] { return decisoes_computador::aceita_convite_selecao(m, p); });

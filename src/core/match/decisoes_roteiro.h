@@ -25,6 +25,8 @@ class decisoes_roteiro : public decisoes_computador {
     std::deque<std::int64_t> lances;
     std::deque<bool> juniores;
     std::deque<bool> renovacoes;
+    std::deque<bool> propostas_compra;
+    std::deque<bool> propostas_emprestimo;
     std::deque<std::int32_t> convites_selecao;
     std::deque<std::vector<std::int32_t>> convocacoes;
     std::deque<bool> amistosos;
@@ -44,6 +46,8 @@ class decisoes_roteiro : public decisoes_computador {
     std::vector<pedido_salario_> pedidos_salario;
     std::vector<pedido_lance_> pedidos_lance;
     std::vector<aviso_leilao_> leiloes_mostrados;
+    std::vector<pedido_proposta_compra_> pedidos_proposta_compra;
+    std::vector<pedido_proposta_emprestimo_> pedidos_proposta_emprestimo;
 
     std::int32_t substituto_lesao(const Mundo& m, const pedido_lesao_& p) override;
     std::int32_t batedor_penalti(const Mundo& m, const pedido_batedor_& p) override;
@@ -59,6 +63,8 @@ class decisoes_roteiro : public decisoes_computador {
     void mostra_leilao(const Mundo& m, const aviso_leilao_& a) override;
     bool confirma_junior(const Mundo& m, const pedido_junior_& p) override;
     bool aceita_exigencia_renovacao(const Mundo& m, const pedido_renovacao_& p) override;
+    bool aceita_proposta_compra(const Mundo& m, const pedido_proposta_compra_& p) override;
+    bool aceita_proposta_emprestimo(const Mundo& m, const pedido_proposta_emprestimo_& p) override;
     std::int32_t aceita_convite_selecao(const Mundo& m, const pedido_convite_selecao_& p) override;
     std::vector<std::int32_t> convoca(const Mundo& m, const pedido_convocacao_& p) override;
     void mostra_fim_temporada(const Mundo& m) override;

@@ -18,6 +18,8 @@
 #include "season/copa.h"
 #include "season/tabelas_liga.h"
 #include "season/tipos_competicao.h"
+#include "transfers/leiloes_computador.h"
+#include "transfers/mercado_computador.h"
 #include "transfers/transferencia.h"
 #include "world/arredonda.h"
 #include "world/indice.h"
@@ -266,6 +268,8 @@ void reavalia_jogadores(Mundo& m) {
 
 avanco_dia_ avanca_dia(Mundo& m) {
     avanco_dia_ r;
+    // After a league day the computer clubs trade among themselves.
+    if (m.estado.tipo_dia == tipo_liga) r.trocas = transferencias_do_dia(m);
     std::int32_t tipo = tipo_livre;
     for (std::int32_t volta = 0; volta <= dias_calendario; ++volta) {
         const std::int32_t antes = m.estado.dia_atual;
@@ -286,6 +290,9 @@ avanco_dia_ avanca_dia(Mundo& m) {
     // Every day, whoever is at the screen: the loans that have come to their end.
     vence_emprestimos(m);
     r.humano_no_dia = tipo >= 0 && humano_no_dia(m, tipo);
+    // Before a league day the computer clubs may auction players to the human coaches.
+    // They are shown in place of the main screen, so only on a day a human club plays.
+    if (tipo == tipo_liga && r.humano_no_dia) r.leiloes = sorteia_leiloes(m);
     r.tipo = tipo;
     m.estado.tipo_dia = tipo;
     // Every player's day starts over; strength and age stay within their bounds (as

@@ -12,6 +12,7 @@
 #include "season/sobe_e_desce.h"
 #include "season/tabelas_liga.h"
 #include "season/temporada_nova.h"
+#include "transfers/mercado_computador.h"
 #include "world/arredonda.h"
 #include "world/formatacao.h"
 #include "world/indice.h"
@@ -176,6 +177,10 @@ std::int32_t nova_temporada(Mundo& m) {
     // 11. Ageing and retirement.
     const auto aposentados = static_cast<std::int32_t>(envelhece_e_aposenta(m).size());
     // 12. The squads by position.
+    conta_elencos(m, data_do_dia(m));
+    // 14, 15. The computer clubs list their surplus and trade in the season's window.
+    lista_excedentes_temporada(m);
+    janela_transferencias(m);
     // 16. The new season's number, then its calendar and fixtures (the squads are counted on its first
     // day, below).
     ++m.estado.temporada;

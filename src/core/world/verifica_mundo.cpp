@@ -403,6 +403,21 @@ class verificador_ {
                 !indice(r, "de", t.de, nt, false) || !indice(r, "para", t.para, nt, false))
                 return false;
         }
+        // The computer clubs' sales of the latest day of trades never strip the seller of the sold
+        // player's position.
+        for (std::size_t i = m_.transferencias.size(); i-- > 0;) {
+            const transferencia_& t = m_.transferencias[i];
+            if (t.data != m_.transferencias.back().data) break;
+            if (t.preco <= 0 || t.de < 0 || t.para < 0 || m_.times[static_cast<std::size_t>(t.de)].humano ||
+                m_.times[static_cast<std::size_t>(t.para)].humano)
+                continue;
+            const std::int32_t pos = m_.jogadores[static_cast<std::size_t>(t.jogador)].posicao;
+            if (pos < 0 || pos >= num_posicoes) continue;
+            if (m_.times[static_cast<std::size_t>(t.de)].nposicao[pos] < 1)
+                return falha("transferência " + num(static_cast<std::int64_t>(i)) + ": o " + time(t.de) +
+                             " vendeu o " + jogador(t.jogador) + " e ficou sem jogadores da posição " +
+                             num(pos));
+        }
         std::vector<std::uint8_t> emprestado(m_.jogadores.size(), 0);
         for (std::size_t i = 0; i < m_.emprestimos.size(); ++i) {
             const emprestimo_& e = m_.emprestimos[i];

@@ -29,7 +29,9 @@ struct verificacao_ {
 // - one ledger per club, and each club's cash equal to its cash at the season's start plus the season's
 //   balance of its ledger (once the starting cash is marked); title registers, top scorers and the match
 //   archive with their players, clubs, competitions and archived matches inside their arrays;
-// - the market: transfers between clubs of the array; each active loan's player on loan away from his
+// - the market: transfers between clubs of the array; after the latest day of trades every computer
+//   club that sold a player to another computer club still has a player of his position; each active
+//   loan's player on loan away from his
 //   owner, and every player on loan (state 2) held by exactly one active loan;
 // - the inbox: each message's club inside the array or -1, sender, subject and body within the
 //   catalogue, its player 0 or inside the array (a club for a classic win), flags 0..1, the answer 0..2;

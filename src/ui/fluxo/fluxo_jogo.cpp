@@ -4,6 +4,7 @@
 #include "escalacao/tela_escalacao.h"
 #include "jogos_salvos/tela_carregar.h"
 #include "match/decisoes_qt.h"
+#include "transfers/leiloes_computador.h"
 #include "match/em_campo.h"
 #include "match/observador_som.h"
 #include "match/tecnico_computador.h"
@@ -463,6 +464,11 @@ void fluxo_jogo::continuar(const avanco_dia_& a) {
     fecha_dia();
     switch (a.tela) {
     case proxima_tela::principal:
+        // The computer clubs' auctions come before the coaches' turns.
+        if (a.leiloes > 0) {
+            decisoes_qt d(sessao_.recursos, sessao_.pasta);
+            leiloes_computador(sessao_.mundo, d, a.leiloes);
+        }
         comeca_dia(false);
         break;
     case proxima_tela::rodada:

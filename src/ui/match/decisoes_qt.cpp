@@ -123,6 +123,20 @@ bool decisoes_qt::aceita_venda(const Mundo& m, const pedido_venda_& p) {
     return dialogo.exec() == QDialog::Accepted;
 }
 
+bool decisoes_qt::aceita_proposta_compra(const Mundo& m, const pedido_proposta_compra_& p) {
+    fecha_penalti();
+    dialogo_proposta_compra dialogo(m, p, recursos_, pasta_, pai_);
+    avisa(dialogo);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+bool decisoes_qt::aceita_proposta_emprestimo(const Mundo& m, const pedido_proposta_emprestimo_& p) {
+    fecha_penalti();
+    dialogo_proposta_emprestimo dialogo(m, p, recursos_, pasta_, pai_);
+    avisa(dialogo);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
 bool decisoes_qt::aceita_salario(const Mundo& m, const pedido_salario_& p) {
     fecha_penalti();
     dialogo_aumento dialogo(m, p, recursos_, pai_);

@@ -48,6 +48,9 @@ class decisoes_qt : public decisoes_computador {
     // the raise a player asks to move.
     bool aceita_venda(const Mundo& m, const pedido_venda_& p) override;
     bool aceita_salario(const Mundo& m, const pedido_salario_& p) override;
+    // The offer and loan dialogs of the main screen ("Proposta de compra", "Proposta de empréstimo").
+    bool aceita_proposta_compra(const Mundo& m, const pedido_proposta_compra_& p) override;
+    bool aceita_proposta_emprestimo(const Mundo& m, const pedido_proposta_emprestimo_& p) override;
 
     // The penalty screen left open between the taker's choice and the kick, if any.
     tela_penalti* penalti_aberto() const;

@@ -19,6 +19,7 @@
 #include "rodada/tela_classificacao.h"
 #include "rodada/tela_tabela_copa.h"
 #include "season/temporada_nova.h"
+#include "transfers/propostas.h"
 #include "setup/sessao.h"
 #include "transfers/tela_busca.h"
 #include "transfers/transferencia.h"
@@ -621,6 +622,12 @@ void tela_principal::eventos_depois_de_mostrar() {
     if (eventos_feitos_) return;
     eventos_feitos_ = true;
     const std::int32_t morto = eventos_apos_entrada(sessao_.mundo, primeira_);
+    // The computer clubs' offer for a player and request to borrow the one offered for loan.
+    const propostas_do_dia_ p = propostas_do_dia(sessao_.mundo, decisoes_mercado(), primeira_);
+    if (p.vendido || p.emprestado) {
+        atualiza_grade();
+        atualiza_painel_clube();
+    }
     if (morto < 0) return;
     atualiza_grade();
     atualiza_painel_clube();
