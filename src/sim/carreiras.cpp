@@ -31,7 +31,8 @@ void fecha_carreiras(const Mundo& m, const decisoes_carreiras& d, carreiras_sim_
         c.demitidos[s] += n;
 }
 
-void imprime_carreiras(std::ostream& o, const Mundo& m, const decisoes_carreiras& d, const carreiras_sim_& c) {
+void imprime_carreiras(std::ostream& o, const Mundo& m, const decisoes_carreiras& d,
+                       const carreiras_sim_& c) {
     o << "\nTécnicos humanos\n";
     for (std::int32_t h = 0; h < max_humanos; ++h) {
         const std::int32_t k = m.estado.tecnicos_humanos[h];
@@ -57,18 +58,21 @@ void imprime_carreiras(std::ostream& o, const Mundo& m, const decisoes_carreiras
             o << "nunca demitido";
         else
             o << "demitido " << vezes << (vezes == 1 ? " vez" : " vezes");
-        o << (indice_valido(m.times, t.time) ? "; hoje no " + m.times[static_cast<std::size_t>(t.time)].nome.utf8()
-                                             : std::string("; hoje desempregado"))
+        o << (indice_valido(m.times, t.time)
+                  ? "; hoje no " + m.times[static_cast<std::size_t>(t.time)].nome.utf8()
+                  : std::string("; hoje desempregado"))
           << '\n';
     }
     o << "\nTrocas de técnicos por temporada\n";
     std::map<std::int32_t, bool> temporadas;
-    for (const auto& [s, v] : c.demitidos) temporadas[s] = true;
-    for (const auto& [s, v] : c.contratados) temporadas[s] = true;
+    for (const auto& [s, v] : c.demitidos)
+        temporadas[s] = true;
+    for (const auto& [s, v] : c.contratados)
+        temporadas[s] = true;
     for (const auto& [s, v] : temporadas) {
         const auto a = c.demitidos.find(s);
         const auto b = c.contratados.find(s);
-        o << "  " << ano_base_temporada + s << ": " << (a == c.demitidos.end() ? 0 : a->second) << " demitidos, "
-          << (b == c.contratados.end() ? 0 : b->second) << " contratados\n";
+        o << "  " << ano_base_temporada + s << ": " << (a == c.demitidos.end() ? 0 : a->second)
+          << " demitidos, " << (b == c.contratados.end() ? 0 : b->second) << " contratados\n";
     }
 }

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "carreiras.h"
 #include "database/remedio_base.h"
 #include "database/varre_clubes.h"
 #include "match/decisoes.h"
 #include "opcoes_sim.h"
 #include "persistence/jogo_salvo.h"
-#include "carreiras.h"
 #include "relatorio.h"
 #include "season/calendario.h"
 #include "season/fim_temporada.h"

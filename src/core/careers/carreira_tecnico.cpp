@@ -14,11 +14,11 @@
 
 namespace {
 
-constexpr std::array<const char*, 11> primeiros_nomes = {"João",      "Paulo",     "André",   "Salvador",
-                                                         "Juarez",    "Epitácio",  "Jacozinho", "Gerard",
-                                                         "Firmino",   "Sandro",    "Vítor"};
-constexpr std::array<const char*, 11> sobrenomes = {"Silva",    "Pinto",   "Souza",   "Oliveira",
-                                                    "Magalhães", "Ferreira", "Peres",   "Batista",
+constexpr std::array<const char*, 11> primeiros_nomes = {"João",    "Paulo",    "André",     "Salvador",
+                                                         "Juarez",  "Epitácio", "Jacozinho", "Gerard",
+                                                         "Firmino", "Sandro",   "Vítor"};
+constexpr std::array<const char*, 11> sobrenomes = {"Silva",     "Pinto",      "Souza", "Oliveira",
+                                                    "Magalhães", "Ferreira",   "Peres", "Batista",
                                                     "Silveira",  "Nascimento", "Santos"};
 
 bool modo_10(const Mundo& m) {
@@ -26,7 +26,8 @@ bool modo_10(const Mundo& m) {
 }
 
 bool no_jogo(const Mundo& m, std::int32_t clube) {
-    return indice_valido(m.times, clube) && indice_pais(m, m.times[static_cast<std::size_t>(clube)].pais) >= 0;
+    return indice_valido(m.times, clube) &&
+           indice_pais(m, m.times[static_cast<std::size_t>(clube)].pais) >= 0;
 }
 
 // A human club's players as a coach comes or goes: nobody left for sale or offered for loan, morale
@@ -173,7 +174,8 @@ std::int32_t procura_historico(Mundo& m, std::int32_t tecnico, std::int32_t club
 
 std::int32_t num_clubes_jogo(const Mundo& m) {
     const std::int64_t n = std::int64_t{m.estado.num_clubes} + m.estado.num_estrangeiros;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, static_cast<std::int64_t>(m.times.size())));
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(n, 0, static_cast<std::int64_t>(m.times.size())));
 }
 
 bool tecnico_livre(const Mundo& m, std::int32_t tecnico) {
@@ -305,7 +307,8 @@ void registra_tecnico(Mundo& m, std::int32_t tecnico, std::int32_t clube, std::i
         h.clube = clube;
         h.temporada = temporada;
         h.jogos = 1;
-        m.historico_atual[static_cast<std::size_t>(tecnico)] = static_cast<std::int32_t>(m.historico_tecnicos.size());
+        m.historico_atual[static_cast<std::size_t>(tecnico)] =
+            static_cast<std::int32_t>(m.historico_tecnicos.size());
         m.historico_tecnicos.push_back(h);
         return;
     }
@@ -354,7 +357,9 @@ void credita_tecnicos_partida(Mundo& m, std::int32_t tipo, std::int32_t casa, st
             pr(b, fora, 2);
             break;
         case tipo_estadual: {
-            const auto vaga = [&](const time_& t) { return t.divisao_estadual == 1 ? 2 : t.divisao_estadual == 2 ? 1 : 0; };
+            const auto vaga = [&](const time_& t) {
+                return t.divisao_estadual == 1 ? 2 : t.divisao_estadual == 2 ? 1 : 0;
+            };
             pr(a, casa, vaga(tc));
             pr(b, fora, vaga(tf));
             break;
@@ -387,7 +392,11 @@ void credita_tecnicos_partida(Mundo& m, std::int32_t tipo, std::int32_t casa, st
         if (p.divisao >= 1 && p.divisao <= 4) pr(tv, vencedor, 5);
         break;
     case tipo_estadual:
-        pr(tv, vencedor, v.divisao_estadual == 1 ? 3 : v.divisao_estadual == 2 ? 2 : v.divisao_estadual <= 4 && v.divisao_estadual > 0 ? 1 : 0);
+        pr(tv, vencedor,
+           v.divisao_estadual == 1                             ? 3
+           : v.divisao_estadual == 2                           ? 2
+           : v.divisao_estadual <= 4 && v.divisao_estadual > 0 ? 1
+                                                               : 0);
         break;
     case tipo_continental1:
     case tipo_copa_mundo:

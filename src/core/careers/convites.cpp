@@ -51,7 +51,8 @@ bool humano(const Mundo& m, std::int32_t c) {
 // From position `de` to `ate` (either direction) of a division's standings, the first club that is not
 // human-run (and passes `aceita`) becomes the next offer; an empty place ends the search.
 template <class F>
-void procura_na_tabela(Mundo& m, std::int32_t k, std::int32_t d, std::int32_t de, std::int32_t ate, F&& aceita) {
+void procura_na_tabela(Mundo& m, std::int32_t k, std::int32_t d, std::int32_t de, std::int32_t ate,
+                       F&& aceita) {
     const std::int32_t passo = de <= ate ? 1 : -1;
     for (std::int32_t pos = de;; pos += passo) {
         const std::int32_t c = na_tabela(m, k, d, pos);
@@ -169,7 +170,8 @@ void convites_fim_temporada(Mundo& m, std::int32_t clube) {
         if (m.Random(100) == 0) alcance = 2;
         procura_na_tabela(m, k, 1, 1 + m.Random(alcance), 10);
     }
-    if (t.pais != pais_brasil || proprio < 0 || divisoes_de(m, proprio) != 4 || t.divisao != 1 || p < 1 || p > 10)
+    if (t.pais != pais_brasil || proprio < 0 || divisoes_de(m, proprio) != 4 || t.divisao != 1 || p < 1 ||
+        p > 10)
         return;
     const bool estaduais = m.estado.jogar_estaduais != 0;
     procura_na_tabela(m, proprio, 4, 10 + m.Random(5), 4, [&](std::int32_t c) {
@@ -292,7 +294,8 @@ std::int32_t convites_do_dia(Mundo& m, std::int32_t tipo, decisoes& d) {
     if (tipo != tipo_liga && tipo != tipo_estadual) return 0;
     std::int32_t aceitos = 0;
     const std::int32_t r = m.estado.rodada_liga;
-    if (tipo == tipo_liga && m.estado.temporada >= 2 && m.estado.turno_liga == 2 && r >= 4 && r <= 16 && r % 2 == 0)
+    if (tipo == tipo_liga && m.estado.temporada >= 2 && m.estado.turno_liga == 2 && r >= 4 && r <= 16 &&
+        r % 2 == 0)
         for (std::int32_t h = 0; h < max_humanos; ++h) {
             const std::int32_t k = m.estado.tecnicos_humanos[h];
             if (!indice_valido(m.tecnicos, k) || !empregado(m, k)) continue;

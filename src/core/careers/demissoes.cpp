@@ -121,7 +121,8 @@ std::int32_t tecnico_substituto(Mundo& m, std::int32_t clube) {
     if (divisao >= 2)
         for (std::int32_t c = 0; c < num_clubes_jogo(m); ++c) {
             const time_& r = m.times[static_cast<std::size_t>(c)];
-            if (c != clube && r.pais == pais && r.divisao == 0 && !r.humano && indice_valido(m.tecnicos, r.tecnico) &&
+            if (c != clube && r.pais == pais && r.divisao == 0 && !r.humano &&
+                indice_valido(m.tecnicos, r.tecnico) &&
                 !m.tecnicos[static_cast<std::size_t>(r.tecnico)].humano)
                 return r.tecnico;
         }
@@ -135,12 +136,14 @@ std::string frase_demissao(const Mundo& m, std::int32_t clube, std::int32_t tecn
     const time_& t = m.times[static_cast<std::size_t>(clube)];
     std::string motivo;
     if (t.ct > 14)
-        motivo = t.caixa >= 0 ? ", pois você não foi aprovado como treinador do clube. Da próxima vez tente ter "
-                                "melhores resultados"
-                              : ", pois você estava levando nosso clube para um pântano de dívidas sem fim";
+        motivo = t.caixa >= 0
+                     ? ", pois você não foi aprovado como treinador do clube. Da próxima vez tente ter "
+                       "melhores resultados"
+                     : ", pois você estava levando nosso clube para um pântano de dívidas sem fim";
     else
         motivo = " porque a pressão da torcida foi grande, pois seus resultados não estavam sendo bons";
-    if (t.divisao == 0) motivo = ": nosso time está fora do próximo campeonato nacional. Boa sorte em um novo clube.";
+    if (t.divisao == 0)
+        motivo = ": nosso time está fora do próximo campeonato nacional. Boa sorte em um novo clube.";
     if (pedido) motivo = " conforme solicitado, boa sorte no próximo clube";
     std::string frase = m.tecnicos[static_cast<std::size_t>(tecnico)].nome.utf8() + ", " + t.nome.utf8() +
                         " resolveu lhe demitir" + motivo;
@@ -165,7 +168,8 @@ std::int32_t demite_humano(Mundo& m, std::int32_t clube, decisoes& d) {
     if (indice_valido(m.times, antigo_clube)) {
         libera_tecnico(m, antigo_clube, novo);
         // The regional club that gave its coach is not left without one.
-        contrata_tecnico(m, antigo_clube, novo_tecnico_computador(m, m.times[static_cast<std::size_t>(antigo_clube)].pais, 0));
+        contrata_tecnico(m, antigo_clube,
+                         novo_tecnico_computador(m, m.times[static_cast<std::size_t>(antigo_clube)].pais, 0));
     }
     contrata_tecnico(m, clube, novo);
     a.substituto = novo;
@@ -176,7 +180,8 @@ std::int32_t demite_humano(Mundo& m, std::int32_t clube, decisoes& d) {
 bool pede_demissao(Mundo& m, std::int32_t tecnico, decisoes& d) {
     if (!indice_valido(m.tecnicos, tecnico)) return false;
     const std::int32_t clube = m.tecnicos[static_cast<std::size_t>(tecnico)].time;
-    if (!indice_valido(m.times, clube) || m.times[static_cast<std::size_t>(clube)].tecnico != tecnico) return false;
+    if (!indice_valido(m.times, clube) || m.times[static_cast<std::size_t>(clube)].tecnico != tecnico)
+        return false;
     m.demissao_pedida = true;
     const bool feito = demite_humano(m, clube, d) >= 0;
     m.demissao_pedida = false;
@@ -213,6 +218,7 @@ std::int32_t demissoes_do_dia(Mundo& m, std::int32_t tipo, decisoes& d) {
         m.trocas_tecnicos.push_back({c, antigo, r.tecnico, 0});
         m.trocas_tecnicos.push_back({r.clube, r.tecnico, antigo, 0});
     }
-    if (!m.trocas_tecnicos.empty() && m.estado.opvertrocatecnicos) d.mostra_trocas_tecnicos(m, m.trocas_tecnicos);
+    if (!m.trocas_tecnicos.empty() && m.estado.opvertrocatecnicos)
+        d.mostra_trocas_tecnicos(m, m.trocas_tecnicos);
     return demitidos;
 }

@@ -33,7 +33,8 @@ std::string remove_tecnico_humano(Mundo& m, std::int32_t vaga) {
     const std::int32_t k = m.estado.tecnicos_humanos[vaga];
     if (!indice_valido(m.tecnicos, k)) return "Selecione um técnico da lista.";
     tecnico_& c = m.tecnicos[static_cast<std::size_t>(k)];
-    if (indice_valido(m.times, c.time)) return "Para remover um técnico é necessário antes demiti-lo do time.";
+    if (indice_valido(m.times, c.time))
+        return "Para remover um técnico é necessário antes demiti-lo do time.";
     m.estado.tecnicos_humanos[vaga] = -1;
     c.time = -1;
     c.ativo = 0;
@@ -91,7 +92,8 @@ std::vector<linha_ranking_> ranking_tecnicos(const Mundo& m, std::int32_t pais) 
     }
     std::stable_sort(r.begin(), r.end(), [](const linha_ranking_& a, const linha_ranking_& b) {
         const auto chave = [](const linha_ranking_& l) {
-            return std::make_tuple(l.pontos, l.mundial, l.continental1, l.continental2, l.liga, l.copa, l.estadual);
+            return std::make_tuple(l.pontos, l.mundial, l.continental1, l.continental2, l.liga, l.copa,
+                                   l.estadual);
         };
         if (chave(a) != chave(b)) return chave(a) > chave(b);
         // Unemployed coaches after those with a club.

@@ -153,7 +153,8 @@ class verificador_ {
                              " tem time = " + num(m_.tecnicos[static_cast<std::size_t>(t.tecnico)].time));
             // Every club (national-team entries aside) has a coach, and a human-run club a human one.
             if (c < clubes_com_tecnico() && t.tecnico < 0) return falha(r() + ": o time está sem técnico");
-            if (t.tecnico >= 0 && (t.humano != 0) != (m_.tecnicos[static_cast<std::size_t>(t.tecnico)].humano != 0))
+            if (t.tecnico >= 0 &&
+                (t.humano != 0) != (m_.tecnicos[static_cast<std::size_t>(t.tecnico)].humano != 0))
                 return falha(r() + ": humano = " + num(t.humano) + ", mas o " + tecnico(t.tecnico) +
                              " tem humano = " + num(m_.tecnicos[static_cast<std::size_t>(t.tecnico)].humano));
             for (const auto& [campo, p] :
@@ -226,7 +227,8 @@ class verificador_ {
 
     std::int32_t clubes_com_tecnico() const {
         const std::int64_t n = std::int64_t{m_.estado.num_clubes} + m_.estado.num_estrangeiros;
-        return static_cast<std::int32_t>(std::min<std::int64_t>(n, static_cast<std::int64_t>(m_.times.size())));
+        return static_cast<std::int32_t>(
+            std::min<std::int64_t>(n, static_cast<std::int64_t>(m_.times.size())));
     }
 
     bool paises() {
