@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "carreiras.h"
 #include "database/remedio_base.h"
 #include "database/varre_clubes.h"
 #include "match/decisoes.h"
@@ -232,6 +233,10 @@ int main(int argc, char** argv) {
     n.verificou = o.verificar;
     if (o.verificar && !verifica("depois da construção")) return saida_verificacao;
 
+    // The stand-in coaches answer the job offers and firing notices; the run counts the changes of coach.
+    decisoes_carreiras substitutos;
+    carreiras_sim_ carreiras;
+    m.decisor = &substitutos;
     andamento_simulacao_ a;
     a.mercado = o.mercado;
     // A saved game starts at the turn of the human coaches of its day, as the main screen opens it.
@@ -241,6 +246,7 @@ int main(int argc, char** argv) {
     const double cpu_dias = cpu();
     double cpu_verificacao = 0;
     const auto confere_dia = [&](const Mundo& mundo, const andamento_simulacao_& andamento) {
+        conta_trocas(mundo, carreiras);
         if (!o.verificar) return true;
         const double c0 = cpu();
         valido = verifica("no dia " + std::to_string(mundo.estado.dia_atual) + " (" +
@@ -258,7 +264,6 @@ int main(int argc, char** argv) {
         imprime_campeoes(std::cout, m);
         imprime_artilheiros(std::cout, m);
     };
-    decisoes_computador substitutos;
     for (;;) {
         const std::int64_t faltam = o.dias < 0 ? -1 : o.dias - a.dias;
         if (!joga_dias(m, a, faltam, confere_dia)) break;
@@ -305,6 +310,8 @@ int main(int argc, char** argv) {
     n.dias = a.dias;
     n.partidas = a.partidas;
 
+    fecha_carreiras(m, substitutos, carreiras);
+    imprime_carreiras(std::cout, m, substitutos, carreiras);
     if (!o.silencioso) {
         imprime_caixa_humanos(std::cout, m);
         imprime_mercado_computador(std::cout, m, a);

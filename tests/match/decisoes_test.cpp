@@ -35,7 +35,8 @@ TEST(Decisoes, ComputadorRespondeSugestaoOuNeutro) {
     pedido_nome_jogo_ nome;
     EXPECT_EQ(c.nome_jogo(m, nome), "");
 
-    EXPECT_EQ(c.escolhe_convite(m, {0, {3, 4}}), -1);
+    EXPECT_EQ(c.escolhe_convite(m, {0, {3, 4}, -1}), -1);
+    EXPECT_EQ(c.escolhe_convite(m, {0, {3, 4}, 1}), 1);
     EXPECT_FALSE(c.aceita_venda(m, {}));
     EXPECT_FALSE(c.aceita_salario(m, {}));
     EXPECT_EQ(c.lance_leilao(m, {}), 0);

@@ -12,8 +12,8 @@ std::vector<std::int32_t> decisoes_computador::ordem_penaltis(const Mundo&, cons
     return p.sugestao;
 }
 
-std::int32_t decisoes_computador::escolhe_convite(const Mundo&, const pedido_convites_&) {
-    return -1;
+std::int32_t decisoes_computador::escolhe_convite(const Mundo&, const pedido_convites_& p) {
+    return p.sugestao;
 }
 
 bool decisoes_computador::aceita_venda(const Mundo&, const pedido_venda_&) {

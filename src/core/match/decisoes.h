@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "careers/registros_carreira.h"
+
 struct Mundo;
 
 // ---- match: injuries, penalties, shootouts, in-match line-up screen ----
@@ -100,6 +102,9 @@ enum class motivo_intervalo { pedido, intervalo, expulsao };
 struct pedido_convites_ {
     std::int32_t tecnico = -1;
     std::vector<std::int32_t> clubes; // offering clubs, the first preselected
+    // The stand-in's choice: an unemployed coach takes the first offer, an employed one the first from a
+    // higher division than his own; -1 none.
+    std::int32_t sugestao = -1;
 };
 
 // The firing notice of a human coach ("Demitido!"), already carried out.
@@ -229,6 +234,8 @@ class decisoes {
     // Index into p.clubes of the offer taken ("Assumir time"), or -1 ("Rejeitar todos").
     virtual std::int32_t escolhe_convite(const Mundo& m, const pedido_convites_& p) = 0;
     virtual void mostra_demissao(const Mundo& m, const aviso_demissao_& a) = 0;
+    // "Demissões na rodada!": the changes of coach of the day (shown when the option asks for them).
+    virtual void mostra_trocas_tecnicos(const Mundo& m, const std::vector<troca_tecnico_>& trocas) = 0;
 
     // -- transfers, academy, contracts --
     virtual bool aceita_venda(const Mundo& m, const pedido_venda_& p) = 0;
@@ -277,9 +284,10 @@ class decisoes_computador : public decisoes {
     // The line-up stays as it is: a computer club's changes come from the substitution rule.
     void abre_intervalo(Mundo&, std::int32_t, std::int32_t, motivo_intervalo) override {}
 
-    // Offers are refused: the stand-in coach keeps his club.
+    // p.sugestao.
     std::int32_t escolhe_convite(const Mundo& m, const pedido_convites_& p) override;
     void mostra_demissao(const Mundo&, const aviso_demissao_&) override {}
+    void mostra_trocas_tecnicos(const Mundo&, const std::vector<troca_tecnico_>&) override {}
 
     // A human club's player is not sold on offers; its listed players go through the daily sale.
     bool aceita_venda(const Mundo& m, const pedido_venda_& p) override;

@@ -54,12 +54,18 @@ void decisoes_roteiro::abre_intervalo(Mundo& m, std::int32_t jogo, std::int32_t 
 
 std::int32_t decisoes_roteiro::escolhe_convite(const Mundo& m, const pedido_convites_& p) {
     chamadas.emplace_back("escolhe_convite");
+    pedidos_convites.push_back(p);
     return proxima(convites, [&] { return decisoes_computador::escolhe_convite(m, p); });
 }
 
 void decisoes_roteiro::mostra_demissao(const Mundo&, const aviso_demissao_& a) {
     chamadas.emplace_back("mostra_demissao");
     demissoes_mostradas.push_back(a);
+}
+
+void decisoes_roteiro::mostra_trocas_tecnicos(const Mundo&, const std::vector<troca_tecnico_>& trocas) {
+    chamadas.emplace_back("mostra_trocas_tecnicos");
+    trocas_mostradas.push_back(trocas);
 }
 
 bool decisoes_roteiro::aceita_venda(const Mundo& m, const pedido_venda_& p) {

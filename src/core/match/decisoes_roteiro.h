@@ -42,6 +42,8 @@ class decisoes_roteiro : public decisoes_computador {
     std::vector<disputa_penaltis_> disputas_mostradas;
     std::vector<std::tuple<std::int32_t, std::int32_t, motivo_intervalo>> aberturas_intervalo;
     std::vector<aviso_demissao_> demissoes_mostradas;
+    std::vector<pedido_convites_> pedidos_convites;
+    std::vector<std::vector<troca_tecnico_>> trocas_mostradas;
     std::vector<pedido_venda_> pedidos_venda;
     std::vector<pedido_salario_> pedidos_salario;
     std::vector<pedido_lance_> pedidos_lance;
@@ -57,6 +59,7 @@ class decisoes_roteiro : public decisoes_computador {
     void abre_intervalo(Mundo& m, std::int32_t jogo, std::int32_t equipe, motivo_intervalo motivo) override;
     std::int32_t escolhe_convite(const Mundo& m, const pedido_convites_& p) override;
     void mostra_demissao(const Mundo& m, const aviso_demissao_& a) override;
+    void mostra_trocas_tecnicos(const Mundo& m, const std::vector<troca_tecnico_>& trocas) override;
     bool aceita_venda(const Mundo& m, const pedido_venda_& p) override;
     bool aceita_salario(const Mundo& m, const pedido_salario_& p) override;
     std::int64_t lance_leilao(const Mundo& m, const pedido_lance_& p) override;

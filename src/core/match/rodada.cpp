@@ -4,6 +4,8 @@
 #include <array>
 #include <map>
 
+#include "careers/convites.h"
+#include "careers/demissoes.h"
 #include "careers/desenvolvimento.h"
 #include "club/contratos.h"
 #include "match/contexto_partida.h"
@@ -268,8 +270,11 @@ void reavalia_jogadores(Mundo& m) {
 
 avanco_dia_ avanca_dia(Mundo& m) {
     avanco_dia_ r;
+    const std::int32_t jogado = m.estado.tipo_dia;
     // After a league day the computer clubs trade among themselves.
-    if (m.estado.tipo_dia == tipo_liga) r.trocas = transferencias_do_dia(m);
+    if (jogado == tipo_liga) r.trocas = transferencias_do_dia(m);
+    // The list of the changes of coach holds the last firings until the next day's ones.
+    m.trocas_tecnicos.clear();
     std::int32_t tipo = tipo_livre;
     for (std::int32_t volta = 0; volta <= dias_calendario; ++volta) {
         const std::int32_t antes = m.estado.dia_atual;
@@ -315,9 +320,18 @@ avanco_dia_ avanca_dia(Mundo& m) {
         reavalia_jogadores(m);
         m.estado.flag_segundo_turno = 1;
     }
+    decisoes& d = decisoes_do_dia(m);
     if (tipo == tipo_livre) {
+        // The successful coaches' offers come before the season's screen (divisions of 20).
+        convites_de_fim_de_temporada(m, d);
         r.tela = proxima_tela::fim_temporada;
         return r;
+    }
+    // After a league day: the job offers, then the firings. A coach hired today has his turn today.
+    if (jogado == tipo_liga) {
+        convites_do_dia(m, jogado, d);
+        demissoes_do_dia(m, jogado, d);
+        r.humano_no_dia = humano_no_dia(m, tipo);
     }
     if (r.humano_no_dia) {
         r.tela = proxima_tela::principal;

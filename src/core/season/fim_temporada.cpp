@@ -1,5 +1,6 @@
 #include "season/fim_temporada.h"
 
+#include "careers/demissoes.h"
 #include "careers/desenvolvimento.h"
 #include "club/contratos.h"
 #include "club/elenco_time.h"
@@ -200,12 +201,16 @@ void fim_temporada(Mundo& m) {
 }
 
 void inicia_temporada(Mundo& m, decisoes& d) {
+    // A human club gone down to the regional pool lets its coach go ("Demitido!" with the reason of a
+    // club out of the national championship); the list of human clubs closes up as they leave.
+    std::vector<std::int32_t> sem_divisao;
     for (std::int32_t h = 0; h < m.estado.num_humanos && h < max_humanos; ++h) {
         const std::int32_t c = m.estado.clubes_humanos[h];
-        if (!indice_valido(m.times, c)) continue;
-        if (m.times[static_cast<std::size_t>(c)].divisao <= 0)
-            d.mostra_clube_sem_divisao(m, m.estado.tecnicos_humanos[h], c);
+        if (indice_valido(m.times, c) && m.times[static_cast<std::size_t>(c)].divisao <= 0)
+            sem_divisao.push_back(c);
     }
+    for (std::int32_t c : sem_divisao)
+        demite_humano(m, c, d);
     m.estado.dia_atual = 1;
     proximo_dia_jogo(m.calendario, m.estado);
     m.estado.tipo_dia = m.calendario.tipo(m.estado.dia_atual);

@@ -57,6 +57,8 @@ std::uint64_t resumo_mundo(const Mundo& m) {
     h.lista('E', m.emails);
     h.lista('X', m.transferencias);
     h.lista('Y', m.emprestimos);
+    h.lista('H', m.contratacoes_tecnicos);
+    h.lista('h', m.historico_tecnicos);
     const arquivos_partidas_& a = m.arquivo;
     h.lista('1', a.partidas_arquivadas);
     h.lista('2', a.eventos_arquivados);

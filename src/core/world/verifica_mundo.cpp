@@ -151,6 +151,12 @@ class verificador_ {
             if (t.tecnico >= 0 && m_.tecnicos[static_cast<std::size_t>(t.tecnico)].time != c)
                 return falha(r() + ": tecnico = " + num(t.tecnico) + ", mas o " + tecnico(t.tecnico) +
                              " tem time = " + num(m_.tecnicos[static_cast<std::size_t>(t.tecnico)].time));
+            // Every club (national-team entries aside) has a coach, and a human-run club a human one.
+            if (c < clubes_com_tecnico() && t.tecnico < 0) return falha(r() + ": o time está sem técnico");
+            if (t.tecnico >= 0 &&
+                (t.humano != 0) != (m_.tecnicos[static_cast<std::size_t>(t.tecnico)].humano != 0))
+                return falha(r() + ": humano = " + num(t.humano) + ", mas o " + tecnico(t.tecnico) +
+                             " tem humano = " + num(m_.tecnicos[static_cast<std::size_t>(t.tecnico)].humano));
             for (const auto& [campo, p] :
                  {std::pair{"capitao", t.capitao}, std::pair{"batedor", t.batedor}}) {
                 if (!jogador_ou_zero(r, campo, p)) return false;
@@ -196,8 +202,33 @@ class verificador_ {
             if (t.time >= 0 && m_.times[static_cast<std::size_t>(t.time)].tecnico != k)
                 return falha(r() + ": time = " + num(t.time) + ", mas o " + time(t.time) +
                              " tem tecnico = " + num(m_.times[static_cast<std::size_t>(t.time)].tecnico));
+            if ((t.time >= 0) != (t.ativo != 0))
+                return falha(r() + ": ativo = " + num(t.ativo) + " com time = " + num(t.time));
+            if (t.saiu && (t.time >= 0 || t.humano == 0))
+                return falha(r() + ": saiu = 1, mas o técnico tem time = " + num(t.time) +
+                             " e humano = " + num(t.humano));
+        }
+        for (std::size_t i = 0; i < m_.contratacoes_tecnicos.size(); ++i) {
+            const contratacao_tecnico_& c = m_.contratacoes_tecnicos[i];
+            const auto r = [&] { return "contratação de técnico " + num(static_cast<std::int64_t>(i)); };
+            if (!indice(r, "tecnico", c.tecnico, m_.tecnicos.size(), false) ||
+                !indice(r, "clube", c.clube, m_.times.size(), false))
+                return false;
+        }
+        for (std::size_t i = 0; i < m_.historico_tecnicos.size(); ++i) {
+            const historico_tecnico_& h = m_.historico_tecnicos[i];
+            const auto r = [&] { return "histórico de técnico " + num(static_cast<std::int64_t>(i)); };
+            if (!indice(r, "tecnico", h.tecnico, m_.tecnicos.size(), false) ||
+                !indice(r, "clube", h.clube, m_.times.size(), false))
+                return false;
         }
         return true;
+    }
+
+    std::int32_t clubes_com_tecnico() const {
+        const std::int64_t n = std::int64_t{m_.estado.num_clubes} + m_.estado.num_estrangeiros;
+        return static_cast<std::int32_t>(
+            std::min<std::int64_t>(n, static_cast<std::int64_t>(m_.times.size())));
     }
 
     bool paises() {
@@ -274,7 +305,7 @@ class verificador_ {
     bool estado() {
         const estado_jogo_& e = m_.estado;
         const auto r = [&] { return std::string("estado do jogo"); };
-        if (!faixa(r, "num_humanos", e.num_humanos, 1, max_humanos) ||
+        if (!faixa(r, "num_humanos", e.num_humanos, 0, max_humanos) ||
             !indice(r, "clube_atual", e.clube_atual, m_.times.size(), false) ||
             !faixa(r, "dia_atual", e.dia_atual, 1, dias_calendario))
             return false;
@@ -292,6 +323,10 @@ class verificador_ {
             if (t >= 0 && !m_.tecnicos[static_cast<std::size_t>(t)].humano)
                 return falha(r() + ": " + tec.texto() + " = " + num(t) + ", mas o " + tecnico(t) +
                              " não é humano");
+            for (std::int32_t o = 0; o < h; ++o)
+                if (t >= 0 && e.tecnicos_humanos[o] == t)
+                    return falha(r() + ": " + tec.texto() + " = " + num(t) + " repete tecnicos_humanos[" +
+                                 num(o) + "]");
         }
         for (std::int32_t k = 0; k < 12; ++k) {
             const std::int32_t a = e.arbitros_dia[k];
