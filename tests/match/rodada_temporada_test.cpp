@@ -184,8 +184,9 @@ TEST_F(RodadaTemporada, UmaTemporadaDaLigaConfereComOResumoGuardado) {
     EXPECT_EQ(m.arquivo.confrontos.size(), liga);
 
     const std::string r = resumo(m);
-    // Taken again when the players began to develop on league days.
-    EXPECT_EQ(fnv(r), 3263608000148937038ULL) << r;
+    // Taken again when the players began to develop on league days, and when the computer clubs began
+    // to trade after every league day.
+    EXPECT_EQ(fnv(r), 298721200093471195ULL) << r;
 }
 
 TEST_F(RodadaTemporada, AMesmaSementeDaAMesmaTemporada) {

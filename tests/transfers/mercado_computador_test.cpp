@@ -4,6 +4,7 @@
 // reach a human coach, and the computer auctions; the world's invariants hold after each.
 #include "../setup/ajuda_novo_jogo.h"
 #include "club/elenco_time.h"
+#include "club/financas.h"
 #include "database/varre_clubes.h"
 #include "match/decisoes_roteiro.h"
 #include "match/em_campo.h"
@@ -110,9 +111,9 @@ TEST_F(MercadoComputador, JanelaEscolhasPorSemente) {
         resumo_janela_ esperado;
         std::uint64_t digesto;
     } casos[] = {
-        {1, 4, {0, 0, 0, 0, 0}, 0},
-        {2, 4, {0, 0, 0, 0, 0}, 0},
-        {3, 2, {0, 0, 0, 0, 0}, 0},
+        {1, 4, {338, 41, 8, 253, 7}, 9808278817549974612ULL},
+        {2, 4, {343, 41, 7, 253, 7}, 18440471446686927292ULL},
+        {3, 2, {350, 41, 8, 254, 8}, 15638066993490286082ULL},
     };
     for (const auto& c : casos) {
         cria(c.semente, c.modo);
@@ -303,7 +304,7 @@ TEST_F(MercadoComputador, LeilaoDoComputadorComLanceHumano) {
         if (j.time == vendedor && !j.junior && j.posicao == atacante && listado < 0) {
             j.avenda = 1;
             listado = static_cast<std::int32_t>(p);
-        } else if (j.time != vendedor && j.time >= 0 && !clube_humano(m, j.time)) {
+        } else if (j.time >= 0 && !clube_humano(m, j.time)) {
             j.avenda = 0;
         }
     }
@@ -316,12 +317,16 @@ TEST_F(MercadoComputador, LeilaoDoComputadorComLanceHumano) {
     }
     m.times[static_cast<std::size_t>(vendedor)].nposicao[atacante] = 3;
     EXPECT_EQ(jogador_do_leilao(m, -1), listado);
-    // The previous seller is passed over.
+    // The previous seller is passed over by the scan; the random tries want more than 15 available.
+    m.times[static_cast<std::size_t>(vendedor)].disponiveis = 15;
     EXPECT_EQ(jogador_do_leilao(m, vendedor), -1);
+    m.times[static_cast<std::size_t>(vendedor)].disponiveis = 16;
+    EXPECT_EQ(jogador_do_leilao(m, vendedor), listado);
 
     // The human bids in turn; whatever the outcome the world stays whole.
     conta_elencos(m, data_do_dia(m));
     m.times[static_cast<std::size_t>(humano)].caixa = std::int64_t{100'000'000} * escala_dinheiro;
+    marca_caixa_inicial(m);
     decisoes_roteiro d;
     d.lances = {50'000'000};
     m.times[static_cast<std::size_t>(vendedor)].nelenco = 26;

@@ -207,6 +207,7 @@ bool compra_emprestado(Mundo& m, std::int32_t jogador) {
     e.jogador = -1;
     j.emprestimo = 0;
     j.time = dono;
+    move_no_elenco(m, jogador, comprador, dono, data_do_dia(m));
     move_folha(m, comprador, dono, rnd_fracao(j.salario, escala_dinheiro));
     return transfere(m, jogador, comprador, preco);
 }
