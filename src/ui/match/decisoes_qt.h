@@ -49,6 +49,11 @@ class decisoes_qt : public decisoes_computador {
     bool aceita_venda(const Mundo& m, const pedido_venda_& p) override;
     bool aceita_salario(const Mundo& m, const pedido_salario_& p) override;
 
+    // The coach's career: the job offers, the firing notice and the day's changes of coach.
+    std::int32_t escolhe_convite(const Mundo& m, const pedido_convites_& p) override;
+    void mostra_demissao(const Mundo& m, const aviso_demissao_& a) override;
+    void mostra_trocas_tecnicos(const Mundo& m, const std::vector<troca_tecnico_>& trocas) override;
+
     // The penalty screen left open between the taker's choice and the kick, if any.
     tela_penalti* penalti_aberto() const;
 
