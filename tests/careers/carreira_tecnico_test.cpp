@@ -164,7 +164,8 @@ class CarreiraTecnico : public ::testing::Test {
         for (const pais_& p : m.paises)
             for (std::int32_t d = 0; d < p.num_divisoes; ++d)
                 for (std::int32_t i = 0; i < 10; ++i)
-                    if (p.divisoes[d][i] >= 0) m.times[static_cast<std::size_t>(p.divisoes[d][i])].colocacao[tipo_liga] = i + 1;
+                    if (p.divisoes[d][i] >= 0)
+                        m.times[static_cast<std::size_t>(p.divisoes[d][i])].colocacao[tipo_liga] = i + 1;
         return m;
     }
     static void confere(const Mundo& m) {
@@ -255,9 +256,10 @@ TEST_F(CarreiraTecnico, HumanoDemitidoDesempregadoAceitaConviteEPedeDemissao) {
     const aviso_demissao_& a = d.demissoes_mostradas[0];
     EXPECT_EQ(a.tecnico, humano);
     EXPECT_FALSE(a.pedido);
-    EXPECT_EQ(a.frase, m.tecnicos[static_cast<std::size_t>(humano)].nome.utf8() + ", " + t.nome.utf8() +
-                           " resolveu lhe demitir porque a pressão da torcida foi grande, pois seus resultados "
-                           "não estavam sendo bons.");
+    EXPECT_EQ(a.frase,
+              m.tecnicos[static_cast<std::size_t>(humano)].nome.utf8() + ", " + t.nome.utf8() +
+                  " resolveu lhe demitir porque a pressão da torcida foi grande, pois seus resultados "
+                  "não estavam sendo bons.");
     EXPECT_EQ(m.tecnicos[static_cast<std::size_t>(humano)].time, -1);
     EXPECT_FALSE(t.humano);
     EXPECT_EQ(t.tecnico, a.substituto);
@@ -287,7 +289,8 @@ TEST_F(CarreiraTecnico, HumanoDemitidoDesempregadoAceitaConviteEPedeDemissao) {
     ASSERT_EQ(d.demissoes_mostradas.size(), 2u);
     EXPECT_TRUE(d.demissoes_mostradas[1].pedido);
     const std::string frase = d.demissoes_mostradas[1].frase;
-    EXPECT_NE(frase.find("resolveu lhe demitir conforme solicitado, boa sorte no próximo clube."), std::string::npos);
+    EXPECT_NE(frase.find("resolveu lhe demitir conforme solicitado, boa sorte no próximo clube."),
+              std::string::npos);
     EXPECT_EQ(std::count(frase.begin(), frase.end(), '.'), 1);
     EXPECT_FALSE(pede_demissao(m, humano, d)); // unemployed: nothing to resign from
     m.times[static_cast<std::size_t>(outro)].cd = 1;

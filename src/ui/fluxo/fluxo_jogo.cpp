@@ -1,5 +1,6 @@
 #include "fluxo/fluxo_jogo.h"
 
+#include "careers/demissoes.h"
 #include "club/vez_tecnico.h"
 #include "escalacao/tela_escalacao.h"
 #include "jogos_salvos/tela_carregar.h"
@@ -316,6 +317,7 @@ void fluxo_jogo::mostra_principal() {
     ++telas_;
     connect(principal_, &tela_principal::escalar_time, this, &fluxo_jogo::escalar);
     connect(principal_, &tela_principal::sair_do_jogo, this, [this] { pede_saida(principal_); });
+    connect(principal_, &tela_principal::pedir_demissao, this, &fluxo_jogo::demissao);
     guarda(principal_);
     principal_->show();
     emit vez_mudou(vez_, principal_->clube());
@@ -369,6 +371,22 @@ void fluxo_jogo::avisa_vez() {
     caixa->open();
 }
 
+// "Pedir demissão" confirmed: the firing notice with the resignation wording, then the next coach whose
+// club plays today (the list of human clubs has closed up over the coach who left), or the day.
+void fluxo_jogo::demissao() {
+    if (!principal_ || rodada_) return;
+    Mundo& m = sessao_.mundo;
+    decisoes_qt d(sessao_.recursos, sessao_.pasta, principal_);
+    if (ao_abrir_dialogo_) d.define_ao_abrir(ao_abrir_dialogo_);
+    if (!pede_demissao(m, m.estado.tecnico_atual, d)) return;
+    vez_ = proxima_vez(m, std::max(vez_ - 1, 0));
+    if (vez_ != 0) {
+        mostra_principal();
+        return;
+    }
+    joga_dia(true);
+}
+
 void fluxo_jogo::escalar() {
     if (!principal_ || rodada_) return;
     const std::int32_t clube = principal_->clube();
@@ -391,6 +409,7 @@ void fluxo_jogo::joga_dia(bool preparar) {
     fecha_principal();
     Mundo& m = sessao_.mundo;
     decisoes_ = std::make_unique<decisoes_qt>(sessao_.recursos, sessao_.pasta);
+    if (ao_abrir_dialogo_) decisoes_->define_ao_abrir(ao_abrir_dialogo_);
     observador_ = std::make_unique<observador_som>(sessao_.sons, m.estado);
     m.decisor = decisoes_.get();
     m.observador = observador_.get();
@@ -414,6 +433,7 @@ void fluxo_jogo::proximo_grupo() {
     if (!rodada_) {
         rodada_ = new tela_rodada(m, sessao_.recursos, sessao_.pasta);
         decisoes_ = std::make_unique<decisoes_qt>(sessao_.recursos, sessao_.pasta, rodada_);
+        if (ao_abrir_dialogo_) decisoes_->define_ao_abrir(ao_abrir_dialogo_);
         decisoes_->define_ao_desempate([this] {
             if (rodada_) rodada_->mostra_desempate();
         });

@@ -64,6 +64,9 @@ class fluxo_jogo : public QObject {
     // stored). By default the line-up screen, modal; tests may put another.
     using abre_escalacao_fn = std::function<int(sessao& s, std::int32_t clube, QWidget* pai)>;
     void define_abre_escalacao(abre_escalacao_fn f) { abre_escalacao_ = std::move(f); }
+    // Called with each dialog of the decisions the flow's screens open (job offers, firing notices, the
+    // day's changes of coach...) just before it waits (tests drive them through it).
+    void define_ao_abrir_dialogo(std::function<void(QWidget&)> f) { ao_abrir_dialogo_ = std::move(f); }
 
     // "Sair do jogo" or a screen's close button: asks, and "Sim" ends the program.
     void pede_saida(QWidget* tela);
@@ -121,6 +124,7 @@ class fluxo_jogo : public QObject {
     void fecha_principal();
     void avisa_vez();
     void escalar();
+    void demissao();
     void proximo_grupo();
     void mostra_resultados();
     void continuar(const avanco_dia_& a);
@@ -137,6 +141,7 @@ class fluxo_jogo : public QObject {
     sessao& sessao_;
     QPointer<QWidget> inicio_;
     abre_escalacao_fn abre_escalacao_;
+    std::function<void(QWidget&)> ao_abrir_dialogo_;
     bool em_jogo_ = false;
     bool mundo_construido_ = false;
     bool saindo_ = false;

@@ -1,12 +1,13 @@
 #include "match/decisoes_qt.h"
 
+#include "careers/dialogos_carreira.h"
 #include "match/dialogo_lesao.h"
 #include "match/observador.h"
 #include "match/tela_disputa_penaltis.h"
 #include "match/tela_ordem_penaltis.h"
 #include "match/tela_penalti.h"
-#include "transfers/tela_leilao.h"
 #include "transfers/dialogos_compra.h"
+#include "transfers/tela_leilao.h"
 #include "world/mundo.h"
 
 #include <QWidget>
@@ -142,4 +143,26 @@ bool decisoes_qt::aceita_salario(const Mundo& m, const pedido_salario_& p) {
     dialogo_aumento dialogo(m, p, recursos_, pai_);
     avisa(dialogo);
     return dialogo.exec() == QDialog::Accepted;
+}
+
+std::int32_t decisoes_qt::escolhe_convite(const Mundo& m, const pedido_convites_& p) {
+    fecha_penalti();
+    dialogo_convites dialogo(m, p, recursos_, pasta_, pai_);
+    avisa(dialogo);
+    dialogo.exec();
+    return dialogo.escolha();
+}
+
+void decisoes_qt::mostra_demissao(const Mundo& m, const aviso_demissao_& a) {
+    fecha_penalti();
+    dialogo_demissao dialogo(m, a, recursos_, pasta_, pai_);
+    avisa(dialogo);
+    dialogo.exec();
+}
+
+void decisoes_qt::mostra_trocas_tecnicos(const Mundo& m, const std::vector<troca_tecnico_>& trocas) {
+    fecha_penalti();
+    dialogo_trocas_tecnicos dialogo(m, trocas, recursos_, pasta_, pai_);
+    avisa(dialogo);
+    dialogo.exec();
 }

@@ -52,6 +52,11 @@ class decisoes_qt : public decisoes_computador {
     bool aceita_proposta_compra(const Mundo& m, const pedido_proposta_compra_& p) override;
     bool aceita_proposta_emprestimo(const Mundo& m, const pedido_proposta_emprestimo_& p) override;
 
+    // The coach's career: the job offers, the firing notice and the day's changes of coach.
+    std::int32_t escolhe_convite(const Mundo& m, const pedido_convites_& p) override;
+    void mostra_demissao(const Mundo& m, const aviso_demissao_& a) override;
+    void mostra_trocas_tecnicos(const Mundo& m, const std::vector<troca_tecnico_>& trocas) override;
+
     // The penalty screen left open between the taker's choice and the kick, if any.
     tela_penalti* penalti_aberto() const;
 

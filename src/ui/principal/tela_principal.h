@@ -38,6 +38,7 @@ class decisoes_qt;
 class dialogo_venda;
 class dialogo_aposentadoria;
 
+class tela_tecnicos;
 class tela_principal : public tela_fundo {
     Q_OBJECT
   public:
@@ -47,6 +48,10 @@ class tela_principal : public tela_fundo {
     ~tela_principal() override;
 
     std::int32_t clube() const { return clube_; }
+    // Called with the coaches' list as it opens from the menu (tests drive it through this).
+    void define_ao_abrir_tecnicos(std::function<void(tela_tecnicos&)> f) {
+        ao_abrir_tecnicos_ = std::move(f);
+    }
     const entrada_principal_& entrada() const { return entrada_; }
 
     grade_elenco* grade() const { return grade_; }
@@ -159,6 +164,8 @@ class tela_principal : public tela_fundo {
     void escalar_time();
     // "Sair do jogo": quit without saving.
     void sair_do_jogo();
+    // "Pedir demissão" confirmed with "Sim".
+    void pedir_demissao();
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -176,6 +183,7 @@ class tela_principal : public tela_fundo {
     void atualiza_proximo_jogo();
     void aplica_cores();
     void mostra_sobre();
+    void confirma_demissao();
 
     sessao& sessao_;
     std::int32_t clube_ = -1;
@@ -184,6 +192,7 @@ class tela_principal : public tela_fundo {
     std::int32_t selecionado_ = -1;
     bool eventos_feitos_ = false;
     bool pode_fechar_ = false;
+    std::function<void(tela_tecnicos&)> ao_abrir_tecnicos_;
     // The player whose contract was just renewed: "vender" and "contrato" stay disabled until another
     // player is selected.
     std::int32_t contrato_renovado_ = -1;

@@ -58,6 +58,9 @@ template <class F> bool conduz(fluxo_jogo& f, Mundo& m, F pronto) {
     QElapsedTimer relogio;
     relogio.start();
     while (!pronto() && relogio.elapsed() < 120000) {
+        // The coaches keep their jobs: these tests follow the season, not the board's patience.
+        for (std::int32_t h = 0; h < m.estado.num_humanos; ++h)
+            m.times[static_cast<std::size_t>(m.estado.clubes_humanos[h])].cd = 100;
         if (tela_principal* t = f.tela(); t && t->isVisible()) {
             t->botao_escalar()->click();
             continue;
