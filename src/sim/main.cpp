@@ -19,6 +19,7 @@
 #include "opcoes_sim.h"
 #include "persistence/jogo_salvo.h"
 #include "relatorio.h"
+#include "season/amistosos.h"
 #include "season/calendario.h"
 #include "season/fim_temporada.h"
 #include "setup/aviso_base.h"
@@ -182,6 +183,9 @@ int novo_jogo_sim(const opcoes_sim_& o, const fs::path& pasta, Mundo& m, numeros
 
     const double antes_construcao = agora();
     if (!novo_jogo_simulado(cfg, lista, semente, m, mensagem)) return erro(saida_construcao, mensagem);
+    // The stand-in coaches book their pre-season friendlies, as the game offers them after a new game.
+    decisoes_computador d;
+    amistosos_novo_jogo(m, d);
     n.tempo_construcao = tempo_varredura + agora() - antes_construcao;
     return 0;
 }

@@ -42,7 +42,7 @@ TEST(Decisoes, ComputadorRespondeSugestaoOuNeutro) {
     EXPECT_EQ(c.lance_leilao(m, {}), 0);
     EXPECT_TRUE(c.aceita_exigencia_renovacao(m, {}));
     EXPECT_EQ(c.aceita_convite_selecao(m, {}), -1);
-    EXPECT_FALSE(c.marca_amistosos_pretemporada(m));
+    EXPECT_TRUE(c.marca_amistosos_pretemporada(m)); // the stand-in coach books pre-season friendlies
 }
 
 TEST(Decisoes, RoteiroUsaFilaDepoisComputadorERegistra) {

@@ -196,7 +196,8 @@ TEST_F(SimulacaoPequena, OResumoMudaComQualquerRegistro) {
 //     divisions of 10 are cup legs (draws, matches, gate money shared, shootouts), and a human coach
 //     whose club is still in the cup takes his turn on a cup day (taken again with the players'
 //     development of the league days).
-constexpr const char* resumo_regressao = "2ebe7decaeba574a";
+//   - the friendly bookings in the digest (empty here: the run books no friendlies).
+constexpr const char* resumo_regressao = "0ee4e687b386b73c";
 
 TEST(RegressaoBasePadrao, DozeDiasDeBrasilEArgentinaComSemente7DaoOResumoGuardado) {
     EXIGE_BASE();

@@ -1,5 +1,7 @@
 #include "match/decisoes.h"
 
+#include "season/amistosos.h"
+
 std::int32_t decisoes_computador::substituto_lesao(const Mundo&, const pedido_lesao_& p) {
     return p.sugestao;
 }
@@ -45,7 +47,16 @@ std::vector<std::int32_t> decisoes_computador::convoca(const Mundo&, const pedid
 }
 
 bool decisoes_computador::marca_amistosos_pretemporada(const Mundo&) {
-    return false;
+    return true;
+}
+
+void decisoes_computador::marca_amistosos(Mundo& m, const pedido_amistosos_& p) {
+    for (const sugestao_amistoso_& s : p.sugestao)
+        marca_amistoso(m, *this, p.clube, s.dia, s.adversario, s.em_casa);
+}
+
+bool decisoes_computador::confirma_amistoso(const Mundo&, const pedido_confirmacao_amistoso_&) {
+    return true;
 }
 
 std::string decisoes_computador::nome_jogo(const Mundo&, const pedido_nome_jogo_& p) {

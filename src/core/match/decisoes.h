@@ -18,6 +18,34 @@
 
 struct Mundo;
 
+// ---- friendlies ----
+
+// One friendly the computer rule books: the calendar slot, the opponent and whether at home.
+struct sugestao_amistoso_ {
+    std::int32_t dia = 0;
+    std::int32_t adversario = -1;
+    bool em_casa = true;
+};
+
+// The friendlies screen of a human club: "Marcar amistoso", or in pre-season mode "Marcar amistosos
+// pré-temporada". The person books through it; the computer books `sugestao`.
+struct pedido_amistosos_ {
+    std::int32_t clube = -1;
+    bool pre_temporada = false;
+    std::vector<sugestao_amistoso_> sugestao;
+};
+
+// "Confirmação de amistoso": the fee asked, or the agreement of two human coaches (no fee).
+struct pedido_confirmacao_amistoso_ {
+    std::int32_t clube = -1;
+    std::int32_t adversario = -1;
+    std::int32_t dia = 0;
+    bool em_casa = false;
+    std::int32_t cota = 0;
+    bool dois_humanos = false;
+    std::string texto; // the question as the dialog shows it
+};
+
 // ---- match: injuries, penalties, shootouts, in-match line-up screen ----
 
 // A human club's player was injured and a substitution is left.
@@ -261,6 +289,10 @@ class decisoes {
     virtual void mostra_fim_temporada(const Mundo& m) = 0;
     // "Deseja marcar amistosos de pré-temporada?"
     virtual bool marca_amistosos_pretemporada(const Mundo& m) = 0;
+    // The friendlies screen of one human club; bookings go through `marca_amistoso`.
+    virtual void marca_amistosos(Mundo& m, const pedido_amistosos_& p) = 0;
+    // true = "Sim".
+    virtual bool confirma_amistoso(const Mundo& m, const pedido_confirmacao_amistoso_& p) = 0;
     // The notice of a human club left without a national division.
     virtual void mostra_clube_sem_divisao(const Mundo& m, std::int32_t tecnico, std::int32_t clube) = 0;
 
@@ -311,7 +343,12 @@ class decisoes_computador : public decisoes {
     std::vector<std::int32_t> convoca(const Mundo& m, const pedido_convocacao_& p) override;
 
     void mostra_fim_temporada(const Mundo&) override {}
+    // Yes: the stand-in coach books the pre-season friendlies of the computer rule.
     bool marca_amistosos_pretemporada(const Mundo& m) override;
+    // p.sugestao, each booked in turn (a refused one is skipped).
+    void marca_amistosos(Mundo& m, const pedido_amistosos_& p) override;
+    // Yes.
+    bool confirma_amistoso(const Mundo& m, const pedido_confirmacao_amistoso_& p) override;
     void mostra_clube_sem_divisao(const Mundo&, std::int32_t, std::int32_t) override {}
 
     // p.sugestao (nothing saved when it is empty).

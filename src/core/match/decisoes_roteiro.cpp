@@ -133,6 +133,18 @@ bool decisoes_roteiro::marca_amistosos_pretemporada(const Mundo& m) {
     return proxima(amistosos, [&] { return decisoes_computador::marca_amistosos_pretemporada(m); });
 }
 
+void decisoes_roteiro::marca_amistosos(Mundo& m, const pedido_amistosos_& p) {
+    chamadas.emplace_back("marca_amistosos");
+    pedidos_amistosos.push_back(p);
+    decisoes_computador::marca_amistosos(m, p);
+}
+
+bool decisoes_roteiro::confirma_amistoso(const Mundo& m, const pedido_confirmacao_amistoso_& p) {
+    chamadas.emplace_back("confirma_amistoso");
+    pedidos_confirmacao_amistoso.push_back(p);
+    return proxima(confirmacoes_amistoso, [&] { return decisoes_computador::confirma_amistoso(m, p); });
+}
+
 void decisoes_roteiro::mostra_clube_sem_divisao(const Mundo&, std::int32_t, std::int32_t) {
     chamadas.emplace_back("mostra_clube_sem_divisao");
 }

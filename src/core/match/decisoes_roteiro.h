@@ -30,6 +30,7 @@ class decisoes_roteiro : public decisoes_computador {
     std::deque<std::int32_t> convites_selecao;
     std::deque<std::vector<std::int32_t>> convocacoes;
     std::deque<bool> amistosos;
+    std::deque<bool> confirmacoes_amistoso;
     std::deque<std::string> nomes;
 
     // The name of every function called, in order ("substituto_lesao", "mostra_penalti", ...).
@@ -50,6 +51,8 @@ class decisoes_roteiro : public decisoes_computador {
     std::vector<aviso_leilao_> leiloes_mostrados;
     std::vector<pedido_proposta_compra_> pedidos_proposta_compra;
     std::vector<pedido_proposta_emprestimo_> pedidos_proposta_emprestimo;
+    std::vector<pedido_amistosos_> pedidos_amistosos;
+    std::vector<pedido_confirmacao_amistoso_> pedidos_confirmacao_amistoso;
 
     std::int32_t substituto_lesao(const Mundo& m, const pedido_lesao_& p) override;
     std::int32_t batedor_penalti(const Mundo& m, const pedido_batedor_& p) override;
@@ -72,6 +75,9 @@ class decisoes_roteiro : public decisoes_computador {
     std::vector<std::int32_t> convoca(const Mundo& m, const pedido_convocacao_& p) override;
     void mostra_fim_temporada(const Mundo& m) override;
     bool marca_amistosos_pretemporada(const Mundo& m) override;
+    // Books the computer rule's friendlies, each confirmed from `confirmacoes_amistoso`.
+    void marca_amistosos(Mundo& m, const pedido_amistosos_& p) override;
+    bool confirma_amistoso(const Mundo& m, const pedido_confirmacao_amistoso_& p) override;
     void mostra_clube_sem_divisao(const Mundo& m, std::int32_t tecnico, std::int32_t clube) override;
     std::string nome_jogo(const Mundo& m, const pedido_nome_jogo_& p) override;
 };

@@ -15,6 +15,7 @@
 #include "match/grupo.h"
 #include "match/publico.h"
 #include "match/tecnico_computador.h"
+#include "season/amistosos.h"
 #include "season/calendario.h"
 #include "season/competicoes.h"
 #include "season/copa.h"
@@ -122,6 +123,7 @@ std::string titulo_grupo(const Mundo& m, const grupo_do_dia_& g) {
 
 std::int32_t inicia_grupo(Mundo& m, const grupo_do_dia_& g) {
     novo_grupo(m);
+    if (g.tipo == tipo_amistoso) marca_amistosos_do_dia(m);
     for (const std::int32_t indice : g.partidas) {
         if (indice < 0 || static_cast<std::size_t>(indice) >= m.partidas.size()) continue;
         const partida_ p = m.partidas[static_cast<std::size_t>(indice)];

@@ -34,7 +34,7 @@ template <class M, class V> void percorre_blocos(M& m, V& v) {
     v.lista(13, a.partidas_arquivadas);
     v.lista_vazia(14, 8); // national-team squad memberships
     v.lista(15, m.emails);
-    v.lista_vazia(16, 24); // friendly bookings
+    v.lista(16, m.amistosos);
     v.lista(17, m.paises);
     v.lista(18, m.partidas);
     v.lista(19, a.eventos_arquivados);

@@ -7,6 +7,7 @@
 #include "club/financas.h"
 #include "match/decisoes.h"
 #include "match/em_campo.h"
+#include "season/amistosos.h"
 #include "season/calendario.h"
 #include "season/competicoes.h"
 #include "season/copa.h"
@@ -212,7 +213,9 @@ void inicia_temporada(Mundo& m, decisoes& d) {
     for (std::int32_t c : sem_divisao)
         demite_humano(m, c, d);
     m.estado.dia_atual = 1;
-    proximo_dia_jogo(m.calendario, m.estado);
+    descarta_amistosos(m);
+    amistosos_pre_temporada(m, d);
+    proximo_dia_jogo(m);
     m.estado.tipo_dia = m.calendario.tipo(m.estado.dia_atual);
     sorteia_arbitros(m);
 }

@@ -46,6 +46,7 @@ std::uint64_t resumo_mundo(const Mundo& m) {
     h.valor('e');
     h.valor(m.estado);
     h.lista('f', m.partidas);
+    h.lista('F', m.amistosos);
     h.lista('k', m.competicoes);
     h.valor(m.precos_sugeridos);
     h.lista('l', m.financas);

@@ -12,6 +12,7 @@
 #include "match/jogo.h"
 #include "match/taticas.h"
 #include "season/partidas.h"
+#include "season/registros_amistosos.h"
 #include "season/registros_temporada.h"
 #include "transfers/registros_transferencias.h"
 #include "world/aleatorio.h"
@@ -36,6 +37,9 @@ struct Mundo {
 
     // The season's fixtures, in the order the builders appended them (saved).
     std::vector<partida_> partidas;
+    // The friendlies the human coaches booked this season, in booking order (saved); each has its fixture
+    // of kind 0 in `partidas`.
+    std::vector<amistoso_> amistosos;
     // The competition registry; a record's position is its competition number (saved).
     std::vector<competicao_> competicoes;
     // Reference ticket prices shown by the stadium screen (saved).

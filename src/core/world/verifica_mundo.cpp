@@ -5,7 +5,9 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "club/financas.h"
@@ -49,9 +51,14 @@ class verificador_ {
         return {false, mensagem_};
     }
 
+    verificacao_ so_amistosos() {
+        if (amistosos()) return {};
+        return {false, mensagem_};
+    }
+
     verificacao_ executa() {
         if (jogadores() && times() && tecnicos() && paises() && selecoes() && estado() && partidas() &&
-            registros() && mercado() && emails() && arquivo() && dia())
+            amistosos() && registros() && mercado() && emails() && arquivo() && dia())
             return {};
         return {false, mensagem_};
     }
@@ -357,6 +364,54 @@ class verificador_ {
                        10))
                 return false;
         return copas();
+    }
+
+    // The friendly bookings: both clubs of the array and different, or both -1 once cancelled (and then
+    // done); the padding zero; an open booking on a friendly day of the calendar, no club in two open
+    // bookings of one date, and the open bookings and the unplayed friendly fixtures matching one to one.
+    bool amistosos() {
+        std::map<std::tuple<std::int32_t, std::int32_t, double>, std::int32_t> abertos; // (home, away, date)
+        std::set<std::pair<std::int32_t, double>> ocupados;
+        for (std::size_t i = 0; i < m_.amistosos.size(); ++i) {
+            const amistoso_& a = m_.amistosos[i];
+            const auto r = [&] { return std::string("amistoso " + num(static_cast<std::int64_t>(i))); };
+            if (!indice(r, "mandante", a.mandante, m_.times.size()) ||
+                !indice(r, "visitante", a.visitante, m_.times.size()) || !faixa(r, "feito", a.feito, 0, 1))
+                return false;
+            for (const std::uint8_t b : a.zero)
+                if (b != 0) return falha(r() + ": bytes de preenchimento diferentes de zero");
+            const bool cancelado = a.mandante < 0 || a.visitante < 0;
+            if (cancelado && (a.mandante != -1 || a.visitante != -1 || !a.feito))
+                return falha(r() + ": cancelado pela metade (mandante = " + num(a.mandante) +
+                             ", visitante = " + num(a.visitante) + ", feito = " + num(a.feito) + ")");
+            if (!cancelado && a.mandante == a.visitante)
+                return falha(r() + ": o " + time(a.mandante) + " contra ele mesmo");
+            if (cancelado || a.feito) continue;
+            bool dia_de_amistoso = false;
+            for (std::int32_t d = 1; d <= dias_calendario && !dia_de_amistoso; ++d)
+                dia_de_amistoso = m_.calendario.tipo(d) == tipo_amistoso && m_.calendario.data(d) == a.data;
+            if (!dia_de_amistoso)
+                return falha(r() + ": a data " + num(static_cast<std::int64_t>(a.data)) +
+                             " não é um dia de amistosos do calendário");
+            for (const std::int32_t c : {a.mandante, a.visitante})
+                if (!ocupados.insert({c, a.data}).second)
+                    return falha(r() + ": o " + time(c) + " tem dois amistosos na mesma data");
+            ++abertos[{a.mandante, a.visitante, a.data}];
+        }
+        for (std::size_t i = 0; i < m_.partidas.size(); ++i) {
+            const partida_& p = m_.partidas[i];
+            if (p.tipo != tipo_amistoso || p.jogada || p.mandante < 0 || p.visitante < 0) continue;
+            const auto it = abertos.find({p.mandante, p.visitante, p.data});
+            if (it == abertos.end() || it->second == 0)
+                return falha("partida " + num(static_cast<std::int64_t>(i)) +
+                             ": amistoso por jogar sem reserva em amistosos");
+            --it->second;
+        }
+        for (const auto& [chave, n] : abertos)
+            if (n != 0)
+                return falha("reserva de amistoso do " + time(std::get<0>(chave)) + " contra o " +
+                             time(std::get<1>(chave)) + " sem a sua partida");
+        return true;
     }
 
     // The national cups: each tie's two legs hold the same clubs reversed, every club belongs to the cup's
@@ -696,4 +751,8 @@ verificacao_ verifica_mundo(const Mundo& m) {
 
 verificacao_ verifica_emails(const Mundo& m) {
     return verificador_(m).so_emails();
+}
+
+verificacao_ verifica_amistosos(const Mundo& m) {
+    return verificador_(m).so_amistosos();
 }

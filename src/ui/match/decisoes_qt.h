@@ -65,6 +65,9 @@ class decisoes_qt : public decisoes_computador {
     void mostra_leilao(const Mundo& m, const aviso_leilao_& a) override;
     tela_leilao* leilao_aberto() const;
 
+    // Pre-season friendlies are not offered until their screens exist.
+    bool marca_amistosos_pretemporada(const Mundo&) override { return false; }
+
   private:
     void fecha_penalti();
     void fecha_leilao();
