@@ -5,8 +5,8 @@
 #include "match/tela_disputa_penaltis.h"
 #include "match/tela_ordem_penaltis.h"
 #include "match/tela_penalti.h"
-#include "transfers/tela_leilao.h"
 #include "transfers/dialogos_compra.h"
+#include "transfers/tela_leilao.h"
 #include "world/mundo.h"
 
 #include <QWidget>
