@@ -147,9 +147,16 @@ TEST_F(SimulacaoPequena, OsValoresDeMercadoMudamUmaVezNoSegundoTurno) {
     std::vector<std::int64_t> antes = passes(m);
     std::vector<std::int32_t> rodadas_com_mudanca;
     andamento_simulacao_ a;
+    std::size_t transferencias = m.transferencias.size();
     joga_dias(m, a, -1, [&](const Mundo& w, const andamento_simulacao_&) {
-        if (passes(w) != antes)
-            rodadas_com_mudanca.push_back(w.estado.turno_liga * 100 + w.estado.rodada_liga);
+        // A player sold on an accepted offer takes the offer as his value: not a revaluation.
+        std::vector<std::int64_t> agora = passes(w);
+        for (std::size_t i = transferencias; i < w.transferencias.size(); ++i) {
+            const auto p = static_cast<std::size_t>(w.transferencias[i].jogador);
+            if (p < agora.size() && p < antes.size()) agora[p] = antes[p];
+        }
+        transferencias = w.transferencias.size();
+        if (agora != antes) rodadas_com_mudanca.push_back(w.estado.turno_liga * 100 + w.estado.rodada_liga);
         antes = passes(w);
         return true;
     });

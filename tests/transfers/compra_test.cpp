@@ -172,6 +172,8 @@ TEST_F(Mercado, OfertaAoComputador) {
     EXPECT_EQ(sim.desfecho, desfecho_compra::comprado);
     EXPECT_EQ(caixa(humano), ch - 1'300'000);
     EXPECT_EQ(sim.reposicao, -1);
+    // The squad counts follow each move; the position this test gave by hand is counted again.
+    conta_elencos(m, data_do_dia(m));
     confere();
 
     // The only goalkeeper costs 2.5 times his value, and the club buys another with the money.
@@ -228,6 +230,7 @@ TEST_F(Mercado, DivisaoMaisAltaRecusaOuPedeAumento) {
     ASSERT_EQ(d.pedidos_salario.size(), 1u);
     EXPECT_EQ(d.pedidos_salario[0].aumento, 300);
     t(humano).divisao = div_antes;
+    conta_elencos(m, data_do_dia(m)); // the position and the count this test set by hand
     confere();
 }
 

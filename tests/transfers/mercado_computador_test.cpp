@@ -47,7 +47,9 @@ class MercadoComputador : public ::testing::Test {
         const verificacao_ v = verifica_mundo(m);
         EXPECT_TRUE(v.ok) << v.mensagem;
     }
-    std::int64_t caixa(std::int32_t c) const { return m.times[static_cast<std::size_t>(c)].caixa / escala_dinheiro; }
+    std::int64_t caixa(std::int32_t c) const {
+        return m.times[static_cast<std::size_t>(c)].caixa / escala_dinheiro;
+    }
     const time_& t(std::int32_t c) const { return m.times[static_cast<std::size_t>(c)]; }
 
     static std::unique_ptr<pasta_temporaria> pasta_;
@@ -72,7 +74,8 @@ TEST(RegrasMercado, LimitesTetosEAcrescimos) {
 
     const struct {
         std::int32_t r, percentual;
-    } acrescimos[] = {{0, 25}, {40, 25}, {41, 35}, {70, 35}, {71, 45}, {85, 45}, {86, 50}, {95, 50}, {96, 60}, {99, 60}};
+    } acrescimos[] = {{0, 25},  {40, 25}, {41, 35}, {70, 35}, {71, 45},
+                      {85, 45}, {86, 50}, {95, 50}, {96, 60}, {99, 60}};
     for (const auto& a : acrescimos)
         EXPECT_EQ(acrescimo_proposta(a.r), a.percentual) << a.r;
     EXPECT_EQ(teto_proposta(0), 200'000);
@@ -87,11 +90,10 @@ TEST(RegrasMercado, TrocasPorDiaFormatoETemporada) {
     m.rng.semeia(7);
     const struct {
         std::int32_t modo, dia, temporada, minimo, maximo;
-    } casos[] = {{4, 1, 1, 3, 3},    {4, 59, 1, 3, 3},   {4, 60, 1, 1, 1},   {4, 92, 1, 1, 1},
-                 {4, 93, 1, 5, 7},   {4, 101, 1, 5, 7},  {4, 102, 1, 3, 5},  {4, 300, 1, 3, 5},
-                 {2, 62, 1, 3, 3},   {2, 63, 1, 1, 1},   {2, 119, 1, 1, 1},  {2, 120, 1, 0, 1},
-                 {2, 135, 1, 0, 1},  {2, 136, 1, 2, 3},  {4, 1, 6, 6, 6},    {2, 136, 6, 5, 6},
-                 {4, 60, 5, 1, 1}};
+    } casos[] = {{4, 1, 1, 3, 3},   {4, 59, 1, 3, 3},  {4, 60, 1, 1, 1},  {4, 92, 1, 1, 1},  {4, 93, 1, 5, 7},
+                 {4, 101, 1, 5, 7}, {4, 102, 1, 3, 5}, {4, 300, 1, 3, 5}, {2, 62, 1, 3, 3},  {2, 63, 1, 1, 1},
+                 {2, 119, 1, 1, 1}, {2, 120, 1, 0, 1}, {2, 135, 1, 0, 1}, {2, 136, 1, 2, 3}, {4, 1, 6, 6, 6},
+                 {2, 136, 6, 5, 6}, {4, 60, 5, 1, 1}};
     for (const auto& c : casos) {
         m.estado.modo_divisoes = c.modo;
         std::set<std::int32_t> vistos;
@@ -126,8 +128,8 @@ TEST_F(MercadoComputador, JanelaEscolhasPorSemente) {
         std::uint64_t digesto = 1469598103934665603ULL;
         for (std::size_t i = antes; i < m.transferencias.size(); ++i) {
             const transferencia_& x = m.transferencias[i];
-            for (const std::int64_t v : {std::int64_t{x.jogador}, std::int64_t{x.de}, std::int64_t{x.para},
-                                         std::int64_t{x.preco}})
+            for (const std::int64_t v :
+                 {std::int64_t{x.jogador}, std::int64_t{x.de}, std::int64_t{x.para}, std::int64_t{x.preco}})
                 digesto = (digesto ^ static_cast<std::uint64_t>(v)) * 1099511628211ULL;
         }
         const std::string caso = "semente " + std::to_string(c.semente);
@@ -138,7 +140,8 @@ TEST_F(MercadoComputador, JanelaEscolhasPorSemente) {
         EXPECT_EQ(r.compras_rodada2, c.esperado.compras_rodada2) << caso;
         EXPECT_EQ(digesto, c.digesto) << caso;
         EXPECT_EQ(m.transferencias.size() - antes,
-                  static_cast<std::size_t>(r.compras_rodada1 + r.compras_rodada2)) << caso;
+                  static_cast<std::size_t>(r.compras_rodada1 + r.compras_rodada2))
+            << caso;
 
         // What the window guarantees, whatever it chose.
         std::set<std::int32_t> comprados;
@@ -196,7 +199,9 @@ TEST_F(MercadoComputador, TrocasDoDiaEntreComputadoresGuardamOMinimo) {
         EXPECT_FALSE(clube_humano(m, x.para));
         EXPECT_FALSE(j.junior);
         EXPECT_GE(t(x.de).nposicao[j.posicao], minimo_posicao[j.posicao]);
-        EXPECT_LE(std::abs(reputacoes[static_cast<std::size_t>(x.de)] - reputacoes[static_cast<std::size_t>(x.para)]), 1);
+        EXPECT_LE(std::abs(reputacoes[static_cast<std::size_t>(x.de)] -
+                           reputacoes[static_cast<std::size_t>(x.para)]),
+                  1);
         EXPECT_GE(t(x.para).divisao, 1);
         EXPECT_LE(t(x.para).nelenco, max_profissionais);
         confere();
@@ -240,7 +245,8 @@ TEST_F(MercadoComputador, PropostaDeEmprestimoDoPrimeiroOferecido) {
     EXPECT_FALSE(sorteia_proposta_emprestimo(m).has_value()); // nobody offered for loan
     std::vector<std::int32_t> dele;
     for (std::size_t p = 1; p < m.jogadores.size(); ++p)
-        if (m.jogadores[p].time == humano && !m.jogadores[p].junior) dele.push_back(static_cast<std::int32_t>(p));
+        if (m.jogadores[p].time == humano && !m.jogadores[p].junior)
+            dele.push_back(static_cast<std::int32_t>(p));
     ASSERT_GE(dele.size(), 3u);
     m.jogadores[static_cast<std::size_t>(dele[2])].emprestimo = 1;
     m.jogadores[static_cast<std::size_t>(dele[1])].emprestimo = 1;
@@ -252,7 +258,8 @@ TEST_F(MercadoComputador, PropostaDeEmprestimoDoPrimeiroOferecido) {
     EXPECT_EQ(p->dono, humano);
     EXPECT_EQ(t(p->clube).divisao, p->divisao);
     const std::int32_t d = t(humano).divisao;
-    EXPECT_TRUE(p->divisao == d || p->divisao == d - 1 || (d == 1 && p->divisao <= 3)) << d << " " << p->divisao;
+    EXPECT_TRUE(p->divisao == d || p->divisao == d - 1 || (d == 1 && p->divisao <= 3))
+        << d << " " << p->divisao;
     ASSERT_TRUE(aceita_proposta_emprestimo(m, *p));
     const jogador_& j = m.jogadores[static_cast<std::size_t>(p->jogador)];
     EXPECT_EQ(j.time, p->clube);
@@ -313,7 +320,8 @@ TEST_F(MercadoComputador, LeilaoDoComputadorComLanceHumano) {
     m.paises.resize(1);
     for (std::size_t c = 0; c < m.times.size(); ++c) {
         m.times[c].nelenco = static_cast<std::int32_t>(c) == vendedor ? 26 : std::min(m.times[c].nelenco, 22);
-        m.times[c].disponiveis = static_cast<std::int32_t>(c) == vendedor ? 26 : std::min(m.times[c].disponiveis, 15);
+        m.times[c].disponiveis =
+            static_cast<std::int32_t>(c) == vendedor ? 26 : std::min(m.times[c].disponiveis, 15);
     }
     m.times[static_cast<std::size_t>(vendedor)].nposicao[atacante] = 3;
     EXPECT_EQ(jogador_do_leilao(m, -1), listado);

@@ -99,7 +99,7 @@ enum class proxima_tela {
 struct avanco_dia_ {
     proxima_tela tela = proxima_tela::principal;
     bool humano_no_dia = false;
-    std::int32_t tipo = 0; // kind of the new current day
+    std::int32_t tipo = 0;    // kind of the new current day
     std::int32_t trocas = 0;  // trades between computer clubs after the league day just played
     std::int32_t leiloes = 0; // computer auctions to show before the new league day (0..2)
 };

@@ -21,7 +21,8 @@ std::int32_t fim_clubes(const Mundo& m) {
 namespace {
 
 std::int32_t valor_em_inteiros(const jogador_& j) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(rnd_fracao(j.passe, escala_dinheiro), 0, INT32_MAX));
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(rnd_fracao(j.passe, escala_dinheiro), 0, INT32_MAX));
 }
 
 bool posicao_valida(std::int32_t p) {
@@ -45,8 +46,8 @@ std::int32_t reputacao_regra(const Mundo& m, std::int32_t c) {
 
 bool pais_do_golfo_ou_asia(std::int32_t pais) {
     static const std::vector<std::int32_t> codigos = [] {
-        static constexpr std::array<std::string_view, 6> nomes = {"Arábia Saudita", "Catar",           "China",
-                                                                 "Coréia do Sul",  "Emirados Árabes", "Japão"};
+        static constexpr std::array<std::string_view, 6> nomes = {
+            "Arábia Saudita", "Catar", "China", "Coréia do Sul", "Emirados Árabes", "Japão"};
         std::vector<std::int32_t> r;
         for (std::int32_t p = 0; p < 400; ++p)
             if (std::find(nomes.begin(), nomes.end(), nome_pais(p)) != nomes.end()) r.push_back(p);
@@ -84,12 +85,12 @@ struct comprador_ {
 struct janela_ {
     Mundo& m;
     std::vector<std::int32_t> medias;
-    std::vector<std::int32_t> vendidos;     // per club, in the current round
-    std::vector<std::uint8_t> comprado;     // per player, bought in this window
+    std::vector<std::int32_t> vendidos; // per club, in the current round
+    std::vector<std::uint8_t> comprado; // per player, bought in this window
     std::vector<mercado_> mercado;
     std::vector<comprador_> compradores;
-    std::int32_t inicio = 0;               // first market entry every attempt scans
-    std::int32_t ultimo_comprador = -1;    // the buyer of the attempt just made
+    std::int32_t inicio = 0;            // first market entry every attempt scans
+    std::int32_t ultimo_comprador = -1; // the buyer of the attempt just made
     bool ultimo_sucesso = true;
 
     mercado_ entrada(std::int32_t p) {
@@ -176,10 +177,11 @@ struct janela_ {
             b.ordem = m.Random(5000);
             compradores.push_back(b);
         }
-        std::stable_sort(compradores.begin(), compradores.end(), [](const comprador_& a, const comprador_& b) {
-            if (a.reputacao != b.reputacao) return a.reputacao > b.reputacao;
-            return a.ordem < b.ordem;
-        });
+        std::stable_sort(compradores.begin(), compradores.end(),
+                         [](const comprador_& a, const comprador_& b) {
+                             if (a.reputacao != b.reputacao) return a.reputacao > b.reputacao;
+                             return a.ordem < b.ordem;
+                         });
     }
 
     void mercado_de_excedentes() {
@@ -258,7 +260,7 @@ struct janela_ {
                 if (e.forca < b.media - 30) rep_max = r + 3;
                 if (b.continente == continente_europa) {
                     continente = n_europa[r] > 0 && m.Random(n_europa[r]) == 0 ? continente_america_sul
-                                                                              : continente_europa;
+                                                                               : continente_europa;
                 } else if (b.continente == continente_america_sul) {
                     if (n_sul[r] > 0 && m.Random(n_sul[r]) == 0) {
                         continente = continente_europa;
@@ -274,7 +276,7 @@ struct janela_ {
                 rep_min = 0;
                 rep_max = r < 3 ? 3 : 5;
                 if (b.continente == continente_europa) {
-                    continente = repete_fracasso ? continente_america_sul
+                    continente = repete_fracasso                                 ? continente_america_sul
                                  : n_europa[r] > 0 && m.Random(n_europa[r]) == 0 ? continente_america_sul
                                                                                  : continente_europa;
                 } else if (b.continente == continente_america_sul) {
@@ -354,8 +356,15 @@ void lista_excedentes_temporada(Mundo& m) {
 
 resumo_janela_ janela_transferencias(Mundo& m) {
     resumo_janela_ r;
-    janela_ w{m, medias_dos_clubes(m), std::vector<std::int32_t>(m.times.size(), 0),
-              std::vector<std::uint8_t>(m.jogadores.size(), 0), {}, {}, 0, -1, true};
+    janela_ w{m,
+              medias_dos_clubes(m),
+              std::vector<std::int32_t>(m.times.size(), 0),
+              std::vector<std::uint8_t>(m.jogadores.size(), 0),
+              {},
+              {},
+              0,
+              -1,
+              true};
     w.inicio = m.Random(5);
     w.primeiro_mercado();
     r.mercado = static_cast<std::int32_t>(w.mercado.size());

@@ -92,7 +92,8 @@ std::optional<pedido_proposta_compra_> sorteia_proposta_compra(Mundo& m) {
     const std::int64_t teto = teto_proposta(m.times[static_cast<std::size_t>(comprador)].divisao);
     std::int32_t jogador = -1;
     for (std::int32_t k = 0; k < 28 && jogador < 0; ++k) {
-        const std::int32_t p = elenco[static_cast<std::size_t>(m.Random(static_cast<std::int32_t>(elenco.size())))];
+        const std::int32_t p =
+            elenco[static_cast<std::size_t>(m.Random(static_cast<std::int32_t>(elenco.size())))];
         if (valor_inteiro(m.jogadores[static_cast<std::size_t>(p)]) <= teto) jogador = p;
     }
     if (jogador < 0) return std::nullopt;
@@ -129,9 +130,10 @@ std::int32_t divisao_emprestimo(Mundo& m, std::int32_t clube, std::int32_t forca
     if (!indice_valido(m.times, clube)) return 0;
     const time_& t = m.times[static_cast<std::size_t>(clube)];
     const std::int32_t i = indice_pais(m, t.pais);
-    const std::int32_t divisoes = indice_valido(m.paises, i)
-                                      ? std::clamp(m.paises[static_cast<std::size_t>(i)].num_divisoes, 0, max_divisoes)
-                                      : 0;
+    const std::int32_t divisoes =
+        indice_valido(m.paises, i)
+            ? std::clamp(m.paises[static_cast<std::size_t>(i)].num_divisoes, 0, max_divisoes)
+            : 0;
     if (!divisao_nacional(t.divisao)) return t.no_estadual ? 3 : 0;
     if (t.divisao >= divisoes) return t.divisao;
     if (t.divisao == 1) {
@@ -147,7 +149,8 @@ std::optional<pedido_proposta_emprestimo_> sorteia_proposta_emprestimo(Mundo& m)
     if (!clube_humano(m, clube)) return std::nullopt;
     std::int32_t jogador = -1;
     for (std::size_t p = 1; p < m.jogadores.size() && jogador < 0; ++p)
-        if (m.jogadores[p].time == clube && m.jogadores[p].emprestimo == 1) jogador = static_cast<std::int32_t>(p);
+        if (m.jogadores[p].time == clube && m.jogadores[p].emprestimo == 1)
+            jogador = static_cast<std::int32_t>(p);
     if (jogador < 0) return std::nullopt;
     const std::int32_t d = divisao_emprestimo(m, clube, m.jogadores[static_cast<std::size_t>(jogador)].forca);
     const std::int32_t i = indice_pais(m, m.times[static_cast<std::size_t>(clube)].pais);
@@ -173,7 +176,8 @@ std::optional<pedido_proposta_emprestimo_> sorteia_proposta_emprestimo(Mundo& m)
 }
 
 bool aceita_proposta_emprestimo(Mundo& m, const pedido_proposta_emprestimo_& p) {
-    if (!indice_valido(m.jogadores, p.jogador) || p.jogador <= 0 || !indice_valido(m.times, p.clube)) return false;
+    if (!indice_valido(m.jogadores, p.jogador) || p.jogador <= 0 || !indice_valido(m.times, p.clube))
+        return false;
     const jogador_& j = m.jogadores[static_cast<std::size_t>(p.jogador)];
     if (j.time != p.dono || j.emprestimo != 1) return false;
     if (m.times[static_cast<std::size_t>(p.clube)].nelenco >= max_profissionais) return false;

@@ -5,7 +5,6 @@
 #include "escalacao/tela_escalacao.h"
 #include "jogos_salvos/tela_carregar.h"
 #include "match/decisoes_qt.h"
-#include "transfers/leiloes_computador.h"
 #include "match/em_campo.h"
 #include "match/observador_som.h"
 #include "match/tecnico_computador.h"
@@ -22,6 +21,7 @@
 #include "setup/restaura_base.h"
 #include "setup/sessao.h"
 #include "setup/tela_inicial.h"
+#include "transfers/leiloes_computador.h"
 #include "world/indice.h"
 
 #include <QApplication>

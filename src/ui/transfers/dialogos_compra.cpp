@@ -143,9 +143,9 @@ dialogo_proposta_compra::dialogo_proposta_compra(const Mundo& m, const pedido_pr
         const std::int32_t pos = std::clamp(j.posicao, 0, num_posicoes - 1);
         lf->addWidget(linha(texto_qt(std::string(nomes_posicoes[static_cast<std::size_t>(pos)])),
                             "ficha_posicao", ficha));
-        lf->addWidget(linha(QStringLiteral("Passe: $") +
-                                texto_qt(dinheiro_extenso(limita(j.passe / escala_dinheiro))),
-                            "ficha_passe", ficha));
+        lf->addWidget(
+            linha(QStringLiteral("Passe: $") + texto_qt(dinheiro_extenso(limita(j.passe / escala_dinheiro))),
+                  "ficha_passe", ficha));
     }
     lf->addStretch(1);
 
@@ -165,7 +165,8 @@ dialogo_proposta_compra::dialogo_proposta_compra(const Mundo& m, const pedido_pr
     ll->addWidget(oferta, 1);
     ll->addWidget(ficha, 0);
 
-    monta(escudo, {lado, linha(QStringLiteral("Deseja aceitar a proposta e vender o jogador?"), "pergunta", this)},
+    monta(escudo,
+          {lado, linha(QStringLiteral("Deseja aceitar a proposta e vender o jogador?"), "pergunta", this)},
           QStringLiteral("Sim"), QStringLiteral("Não"));
     setMinimumWidth(560);
 }

@@ -33,7 +33,9 @@ struct propostas : ::testing::Test {
             j.idade = std::min(j.idade, 50);
     }
     Mundo& m() { return sp.m(); }
-    std::int64_t caixa() const { return sp.s.mundo.times[static_cast<std::size_t>(clube)].caixa / escala_dinheiro; }
+    std::int64_t caixa() const {
+        return sp.s.mundo.times[static_cast<std::size_t>(clube)].caixa / escala_dinheiro;
+    }
 
     // Moves the world's generator to a state from which the moment after the screen is shown brings a
     // purchase offer; returns that offer.
@@ -85,16 +87,22 @@ TEST_F(propostas, proposta_de_compra_recusada_e_aceita) {
         const QString nome = QStringLiteral("dialogo_proposta_compra");
         responde(t.decisoes_mercado(), nome, respostas, abertas, [&](QWidget& w) {
             EXPECT_EQ(w.windowTitle(), QStringLiteral("Proposta de compra"));
-            EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("tecnico"))->text(), nome_clube_qt(m(), p.comprador));
+            EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("tecnico"))->text(),
+                      nome_clube_qt(m(), p.comprador));
             EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("texto"))->text(),
                       QStringLiteral("Está querendo comprar o jogador:"));
-            EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("jogador"))->text(), nome_jogador_qt(m(), p.jogador));
+            EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("jogador"))->text(),
+                      nome_jogador_qt(m(), p.jogador));
             EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("valor"))->text(),
                       QStringLiteral("$") + texto_qt(dinheiro_extenso(static_cast<std::int32_t>(p.valor))));
             EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("pergunta"))->text(),
                       QStringLiteral("Deseja aceitar a proposta e vender o jogador?"));
-            EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("ficha_forca"))->text().startsWith(QStringLiteral("Força: ")));
-            EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("ficha_passe"))->text().startsWith(QStringLiteral("Passe: $")));
+            EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("ficha_forca"))
+                            ->text()
+                            .startsWith(QStringLiteral("Força: ")));
+            EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("ficha_passe"))
+                            ->text()
+                            .startsWith(QStringLiteral("Passe: $")));
             if (vez == 0) {
                 espera_legivel(w, QStringLiteral("proposta de compra"));
                 salva_foto(w, QStringLiteral("proposta_compra"));
@@ -123,7 +131,8 @@ TEST_F(propostas, proposta_de_compra_recusada_e_aceita) {
 TEST_F(propostas, proposta_de_emprestimo_recusada_e_aceita) {
     std::int32_t emprestavel = -1;
     for (std::size_t p = 1; p < m().jogadores.size() && emprestavel < 0; ++p)
-        if (m().jogadores[p].time == clube && !m().jogadores[p].junior && m().jogadores[p].posicao == meio_campo)
+        if (m().jogadores[p].time == clube && !m().jogadores[p].junior &&
+            m().jogadores[p].posicao == meio_campo)
             emprestavel = static_cast<std::int32_t>(p);
     ASSERT_GT(emprestavel, 0);
     m().jogadores[static_cast<std::size_t>(emprestavel)].emprestimo = 1;
@@ -134,10 +143,13 @@ TEST_F(propostas, proposta_de_emprestimo_recusada_e_aceita) {
         tela_principal t(sp.s, false);
         responde(t.decisoes_mercado(), nome, respostas, abertas, [&](QWidget& w) {
             EXPECT_EQ(w.windowTitle(), QStringLiteral("Proposta de empréstimo"));
-            EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("tecnico"))->text().endsWith(QStringLiteral("ª divisão)")));
+            EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("tecnico"))
+                            ->text()
+                            .endsWith(QStringLiteral("ª divisão)")));
             EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("texto"))->text(),
                       QStringLiteral("Está querendo por empréstimo o jogador:"));
-            EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("valor"))->text(), nome_jogador_qt(m(), emprestavel));
+            EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("valor"))->text(),
+                      nome_jogador_qt(m(), emprestavel));
             EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("pergunta"))->text(),
                       QStringLiteral("Deseja emprestar o jogador?"));
             if (vez == 0) {
@@ -146,7 +158,8 @@ TEST_F(propostas, proposta_de_emprestimo_recusada_e_aceita) {
             }
         });
         t.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return abertas.contains(nome) && respostas.size() == 1u - vez; }, 3000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return abertas.contains(nome) && respostas.size() == 1u - vez; }, 3000));
         QTest::qWait(50);
         const jogador_& j = m().jogadores[static_cast<std::size_t>(emprestavel)];
         if (vez == 0) {
