@@ -16,6 +16,7 @@
 #include "principal/tela_principal.h"
 #include "rodada/tela_resultados.h"
 #include "rodada/tela_rodada.h"
+#include "season/amistosos.h"
 #include "season/fim_temporada.h"
 #include "season/tela_fim_temporada.h"
 #include "setup/restaura_base.h"
@@ -228,10 +229,15 @@ void fluxo_jogo::constroi(const config_novo_jogo_& cfg) {
     construcao_->inicia();
 }
 
-// The world is built: the first coach whose club plays sees his main screen (the first screen skips the
-// daily events).
+// The world is built: the coaches may book pre-season friendlies, then the first coach whose club plays
+// sees his main screen (the first screen skips the daily events).
 void fluxo_jogo::construido() {
     fecha_telas_novo_jogo();
+    {
+        decisoes_qt d(sessao_.recursos, sessao_.pasta);
+        d.define_ao_abrir(ao_abrir_perguntas_);
+        amistosos_novo_jogo(sessao_.mundo, d);
+    }
     comeca_dias(true);
 }
 
@@ -519,6 +525,7 @@ void fluxo_jogo::inicia_nova_temporada() {
     Mundo& m = sessao_.mundo;
     {
         decisoes_qt d(sessao_.recursos, sessao_.pasta, temporada_);
+        d.define_ao_abrir(ao_abrir_perguntas_);
         inicia_temporada(m, d);
     }
     fecha(temporada_);

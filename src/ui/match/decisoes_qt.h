@@ -65,8 +65,13 @@ class decisoes_qt : public decisoes_computador {
     void mostra_leilao(const Mundo& m, const aviso_leilao_& a) override;
     tela_leilao* leilao_aberto() const;
 
-    // Pre-season friendlies are not offered until their screens exist.
-    bool marca_amistosos_pretemporada(const Mundo&) override { return false; }
+    // -- friendlies --
+    // "Amistosos de Pré-temporada": "Deseja marcar amistosos de pré-temporada?" with "Sim" / "Não".
+    bool marca_amistosos_pretemporada(const Mundo& m) override;
+    // The friendlies screen of the club (pre-season mode or not), modal; the person books through it.
+    void marca_amistosos(Mundo& m, const pedido_amistosos_& p) override;
+    // "Confirmação de amistoso".
+    bool confirma_amistoso(const Mundo& m, const pedido_confirmacao_amistoso_& p) override;
 
   private:
     void fecha_penalti();

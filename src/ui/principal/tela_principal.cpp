@@ -190,7 +190,9 @@ QWidget* tela_principal::monta_barra() {
     });
     nova_acao(menu, QStringLiteral("2ª fase - Competições internacionais"), "acao_segunda_fase")
         ->setVisible(e.jogar_continental1 != 0);
-    nova_acao(menu, QStringLiteral("Jogos Amistosos"), "acao_amistosos")->setShortcut(Qt::Key_F9);
+    QAction* amistosos = nova_acao(menu, QStringLiteral("Jogos Amistosos"), "acao_amistosos", true);
+    amistosos->setShortcut(Qt::Key_F9);
+    connect(amistosos, &QAction::triggered, this, &tela_principal::abre_amistosos);
     com_menu(b, menu);
 
     b = botao(QStringLiteral("financas"), QStringLiteral("Finanças"), "botao_financas");

@@ -31,6 +31,7 @@ class dialogo_cores_time;
 class dialogo_numero;
 class tela_extrato;
 class tela_emprestimo;
+class tela_amistosos;
 class dialogo_contrato;
 class tela_busca;
 class tela_clubes;
@@ -108,6 +109,11 @@ class tela_principal : public tela_fundo {
     // "Finanças do Time" (also Ctrl+F and a click on the cash) and "Empréstimo bancário".
     void abre_extrato();
     void abre_emprestimo();
+    // "Jogos Amistosos" (F9): the friendlies screen of the club.
+    void abre_amistosos();
+    void define_ao_abrir_amistosos(std::function<void(tela_amistosos&)> f) {
+        ao_abrir_amistosos_ = std::move(f);
+    }
     // Tests drive the screens opened from here.
     void define_ao_abrir_opcoes(std::function<void(tela_opcoes&)> f) { ao_abrir_opcoes_ = std::move(f); }
     void define_ao_abrir_classificacao(std::function<void(tela_classificacao&)> f) {
@@ -238,6 +244,7 @@ class tela_principal : public tela_fundo {
     std::function<void(tela_emails&)> ao_abrir_emails_;
     std::function<void(tela_extrato&)> ao_abrir_extrato_;
     std::function<void(tela_emprestimo&)> ao_abrir_emprestimo_;
+    std::function<void(tela_amistosos&)> ao_abrir_amistosos_;
     std::function<void(dialogo_contrato&)> ao_abrir_contrato_;
     std::function<void(tela_busca&)> ao_abrir_busca_;
     std::function<void(dialogo_venda&)> ao_abrir_venda_;

@@ -299,8 +299,7 @@ TEST_F(tela, barra_teclas_e_comandos_que_ainda_virao) {
     for (int i = 0; i < 11; ++i) {
         ASSERT_NE(t.botao_barra(i), nullptr);
         EXPECT_EQ(t.botao_barra(i)->toolTip(), dicas[i]);
-        EXPECT_EQ(t.botao_barra(i)->isEnabled(), i == 0 || i == 2 || i == 3 || i == 6 || i == 7 || i == 10)
-            << i;
+        EXPECT_EQ(t.botao_barra(i)->isEnabled(), i <= 3 || i == 6 || i == 7 || i == 10) << i;
     }
     EXPECT_EQ(t.botao_barra(11), nullptr);
 
@@ -318,7 +317,7 @@ TEST_F(tela, barra_teclas_e_comandos_que_ainda_virao) {
         {"acao_jogos_time", QKeySequence(Qt::Key_F4), false},
         {"acao_tabela_jogos", QKeySequence(Qt::CTRL | Qt::Key_T), false},
         {"acao_tabela_sulamericana", {}, false},
-        {"acao_amistosos", QKeySequence(Qt::Key_F9), false},
+        {"acao_amistosos", QKeySequence(Qt::Key_F9), true},
         {"acao_financas", QKeySequence(Qt::CTRL | Qt::Key_F), true},
         {"acao_emprestimo_bancario", {}, true},
         {"acao_classificacao", QKeySequence(Qt::Key_F5), true},
