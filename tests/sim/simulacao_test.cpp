@@ -203,7 +203,9 @@ TEST_F(SimulacaoPequena, OResumoMudaComQualquerRegistro) {
 //     divisions of 10 are cup legs (draws, matches, gate money shared, shootouts), and a human coach
 //     whose club is still in the cup takes his turn on a cup day (taken again with the players'
 //     development of the league days).
-constexpr const char* resumo_regressao = "2ebe7decaeba574a";
+//   - the computer clubs' market: trades after every league day, offers and loan requests at the coaches'
+//     turns, auctions before league days.
+constexpr const char* resumo_regressao = "9f6c87320973e734";
 
 TEST(RegressaoBasePadrao, DozeDiasDeBrasilEArgentinaComSemente7DaoOResumoGuardado) {
     EXIGE_BASE();
