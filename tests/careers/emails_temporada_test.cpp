@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <array>
 #include <map>
 #include <set>
@@ -141,8 +143,18 @@ TEST(EmailsTemporada, CadaMensagemDosTecnicosTemSuaRazao) {
                 [[fallthrough]];
             case 13:
             case 14: // a player of the club fights, or is attacked by the fans
+            {
                 EXPECT_EQ(e.remetente, remetente_jogador) << quem;
-                EXPECT_EQ(m.jogadores[static_cast<std::size_t>(e.jogador)].time, c) << quem;
+                // He is still at the club, unless the market took him away since.
+                const bool vendido = std::any_of(
+                    m.transferencias.begin(), m.transferencias.end(), [&](const transferencia_& t) {
+                        return t.jogador == e.jogador && t.de == c && t.data >= e.data;
+                    });
+                EXPECT_TRUE(m.jogadores[static_cast<std::size_t>(e.jogador)].time == c || vendido) << quem;
+                break;
+            }
+            case 8: // the press: a star joins a big club
+                EXPECT_TRUE(m.jogadores[static_cast<std::size_t>(e.jogador)].estrela) << quem;
                 break;
             case 17: // three weeks left on a contract
             case 18: // a contract ended
@@ -168,9 +180,9 @@ TEST(EmailsTemporada, CadaMensagemDosTecnicosTemSuaRazao) {
     }
     // The season of this seed, kind by kind: any change of the rules that send them shows here.
     // Subject: 1 welcome, 2 sent off, 4 injured, 5..7 heavy defeats, 11 complaints, 13 a fight, 17..18
-    // contract notices, 20..21 classics. (Counts taken again when the players began to develop on league
-    // days.)
+    // contract notices, 20..21 classics, 8 the press on a star's move. (Counts taken again when the
+    // players began to develop on league days, and when the computer clubs began to trade.)
     const std::map<std::int32_t, std::int32_t> esperado = {
-        {1, 5}, {2, 4}, {4, 2}, {5, 1}, {6, 1}, {11, 95}, {13, 3}, {17, 116}, {18, 107}, {20, 4}, {21, 6}};
+        {1, 5}, {2, 9}, {4, 1}, {5, 1}, {8, 1}, {11, 97}, {13, 1}, {17, 114}, {18, 105}, {20, 3}, {21, 4}};
     EXPECT_EQ(por_assunto, esperado);
 }

@@ -204,7 +204,9 @@ TEST_F(SimulacaoPequena, OResumoMudaComQualquerRegistro) {
 //     whose club is still in the cup takes his turn on a cup day (taken again with the players'
 //     development of the league days).
 //   - the friendly bookings in the digest (empty here: the run books no friendlies).
-constexpr const char* resumo_regressao = "0ee4e687b386b73c";
+//   - the computer clubs' market: trades after every league day, offers and loan requests at the coaches'
+//     turns, auctions before league days.
+constexpr const char* resumo_regressao = "9f6c87320973e734";
 
 TEST(RegressaoBasePadrao, DozeDiasDeBrasilEArgentinaComSemente7DaoOResumoGuardado) {
     EXIGE_BASE();
