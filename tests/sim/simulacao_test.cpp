@@ -196,7 +196,10 @@ TEST_F(SimulacaoPequena, OResumoMudaComQualquerRegistro) {
 //     divisions of 10 are cup legs (draws, matches, gate money shared, shootouts), and a human coach
 //     whose club is still in the cup takes his turn on a cup day (taken again with the players'
 //     development of the league days).
-constexpr const char* resumo_regressao = "2ebe7decaeba574a";
+//   - the coaches' careers: the board's and fans' confidence after every match, the coaches' season
+//     history and ranking points, and the records of hires in the digest (taken with the simulator's
+//     run of the same days, --paises 11,29 --divisoes 10 --humanos 2 --semente 7 --dias 12).
+constexpr const char* resumo_regressao = "ec318e3b75f21e90";
 
 TEST(RegressaoBasePadrao, DozeDiasDeBrasilEArgentinaComSemente7DaoOResumoGuardado) {
     EXIGE_BASE();
