@@ -164,8 +164,8 @@ class CarreiraTecnico : public ::testing::Test {
         for (const pais_& p : m.paises)
             for (std::int32_t d = 0; d < p.num_divisoes; ++d)
                 for (std::int32_t i = 0; i < 10; ++i)
-                    if (p.divisoes[d][i] >= 0)
-                        m.times[static_cast<std::size_t>(p.divisoes[d][i])].colocacao[tipo_liga] = i + 1;
+                    if (p.classificacao[d][i] >= 0)
+                        m.times[static_cast<std::size_t>(p.classificacao[d][i])].colocacao[tipo_liga] = i + 1;
         return m;
     }
     static void confere(const Mundo& m) {
@@ -192,14 +192,22 @@ TEST_F(CarreiraTecnico, ClubeDoComputadorDemitidoSoAbaixoDoQuintoLugar) {
     if (m.times[static_cast<std::size_t>(oitavo)].humano) oitavo = clube_na_posicao(m, 1, 9);
     m.times[static_cast<std::size_t>(terceiro)].cd = 5;
     m.times[static_cast<std::size_t>(oitavo)].cd = 5;
+    m.times[static_cast<std::size_t>(terceiro)].colocacao[tipo_liga] = 3;
+    m.times[static_cast<std::size_t>(oitavo)].colocacao[tipo_liga] = 8;
     const std::int32_t antigo = m.times[static_cast<std::size_t>(oitavo)].tecnico;
-    // The human club's file coach waits for a job in Brazil: he is the replacement.
+    // The human club's file coach waits for a job in Brazil's first division: he is the replacement.
+    std::int32_t livre = -1;
+    for (std::int32_t k = 0; k < static_cast<std::int32_t>(m.tecnicos.size()) && livre < 0; ++k)
+        if (tecnico_livre(m, k)) livre = k;
+    ASSERT_GE(livre, 0);
+    m.tecnicos[static_cast<std::size_t>(livre)].divisao = 1;
     EXPECT_EQ(demissoes_do_dia(m, tipo_liga, d), 1);
     EXPECT_EQ(m.times[static_cast<std::size_t>(terceiro)].cd, 5);
     ASSERT_EQ(m.trocas_tecnicos.size(), 1u);
     const troca_tecnico_ t = m.trocas_tecnicos[0];
     EXPECT_EQ(t.clube, oitavo);
     EXPECT_EQ(t.antigo, antigo);
+    EXPECT_EQ(t.novo, livre);
     EXPECT_GE(t.motivo, 1);
     EXPECT_LE(t.motivo, 4);
     EXPECT_EQ(m.tecnicos[static_cast<std::size_t>(antigo)].time, -1);
@@ -267,7 +275,8 @@ TEST_F(CarreiraTecnico, HumanoDemitidoDesempregadoAceitaConviteEPedeDemissao) {
     EXPECT_EQ(m.estado.clubes_humanos[0], outro);
     EXPECT_EQ(m.estado.clubes_humanos[1], -1);
     // He stays in the coaches' list, unemployed.
-    EXPECT_EQ(m.estado.tecnicos_humanos[0], humano);
+    EXPECT_NE(std::find(std::begin(m.estado.tecnicos_humanos), std::end(m.estado.tecnicos_humanos), humano),
+              std::end(m.estado.tecnicos_humanos));
     confere(m);
 
     // Offers from his country; the first is taken.

@@ -206,7 +206,11 @@ TEST_F(SimulacaoPequena, OResumoMudaComQualquerRegistro) {
 //   - the friendly bookings in the digest (empty here: the run books no friendlies).
 //   - the computer clubs' market: trades after every league day, offers and loan requests at the coaches'
 //     turns, auctions before league days.
-constexpr const char* resumo_regressao = "9f6c87320973e734";
+//   - the coaches' careers: the board's and fans' confidence after every match, the coaches' season
+//     history and ranking points, and the records of hires in the digest (taken with the simulator's
+//     run of the same days, --paises 11,29 --divisoes 10 --humanos 2 --semente 7 --dias 12).
+//   - the three together: the market, the careers and the friendlies.
+constexpr const char* resumo_regressao = "ec318e3b75f21e90";
 
 TEST(RegressaoBasePadrao, DozeDiasDeBrasilEArgentinaComSemente7DaoOResumoGuardado) {
     EXIGE_BASE();

@@ -160,10 +160,6 @@ class verificador_ {
                              " tem time = " + num(m_.tecnicos[static_cast<std::size_t>(t.tecnico)].time));
             // Every club (national-team entries aside) has a coach, and a human-run club a human one.
             if (c < clubes_com_tecnico() && t.tecnico < 0) return falha(r() + ": o time está sem técnico");
-            if (t.tecnico >= 0 &&
-                (t.humano != 0) != (m_.tecnicos[static_cast<std::size_t>(t.tecnico)].humano != 0))
-                return falha(r() + ": humano = " + num(t.humano) + ", mas o " + tecnico(t.tecnico) +
-                             " tem humano = " + num(m_.tecnicos[static_cast<std::size_t>(t.tecnico)].humano));
             for (const auto& [campo, p] :
                  {std::pair{"capitao", t.capitao}, std::pair{"batedor", t.batedor}}) {
                 if (!jogador_ou_zero(r, campo, p)) return false;
@@ -194,6 +190,10 @@ class verificador_ {
                 return falha(r() + ": humano = " + num(t.humano) +
                              (humano ? ", mas o time é de um técnico humano do estado do jogo"
                                      : ", mas nenhum técnico humano do estado do jogo tem o time"));
+            if (t.tecnico >= 0 &&
+                (t.humano != 0) != (m_.tecnicos[static_cast<std::size_t>(t.tecnico)].humano != 0))
+                return falha(r() + ": humano = " + num(t.humano) + ", mas o " + tecnico(t.tecnico) +
+                             " tem humano = " + num(m_.tecnicos[static_cast<std::size_t>(t.tecnico)].humano));
         }
         return true;
     }
