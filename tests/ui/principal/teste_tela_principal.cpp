@@ -294,8 +294,8 @@ TEST_F(tela, barra_teclas_e_comandos_que_ainda_virao) {
                             "Informações do técnicos",
                             "Campeões e estatísticas",
                             "Caixa de emails"};
-    // Only the options menu, the finances, the league tables, the club browser, the player search and the
-    // inbox have their screens already.
+    // Only the options menu, the calendar's menu (the friendlies), the finances, the league tables, the
+    // club browser, the player search, the coaches' menu and the inbox have their screens already.
     for (int i = 0; i < 11; ++i) {
         ASSERT_NE(t.botao_barra(i), nullptr);
         EXPECT_EQ(t.botao_barra(i)->toolTip(), dicas[i]);
