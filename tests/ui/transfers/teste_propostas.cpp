@@ -7,6 +7,7 @@
 #include "match/decisoes_qt.h"
 #include "match/em_campo.h"
 #include "match/tema_partida.h"
+#include "principal/grade_elenco.h"
 #include "transfers/dialogos_compra.h"
 #include "transfers/propostas.h"
 #include "world/formatacao.h"
