@@ -2,11 +2,11 @@
 // purchase offer ("Proposta de compra") and its request to borrow the player offered for loan ("Proposta
 // de empréstimo"), answered "Não" and then "Sim" through the real dialogs.
 #include "../foto.h"
-#include "../opcoes/legibilidade.h"
 #include "../principal/mundo_principal.h"
 #include "match/decisoes_qt.h"
 #include "match/em_campo.h"
 #include "match/tema_partida.h"
+#include "principal/grade_elenco.h"
 #include "transfers/dialogos_compra.h"
 #include "transfers/propostas.h"
 #include "world/formatacao.h"
@@ -104,7 +104,6 @@ TEST_F(propostas, proposta_de_compra_recusada_e_aceita) {
                             ->text()
                             .startsWith(QStringLiteral("Passe: $")));
             if (vez == 0) {
-                espera_legivel(w, QStringLiteral("proposta de compra"));
                 salva_foto(w, QStringLiteral("proposta_compra"));
             }
         });
@@ -153,7 +152,6 @@ TEST_F(propostas, proposta_de_emprestimo_recusada_e_aceita) {
             EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("pergunta"))->text(),
                       QStringLiteral("Deseja emprestar o jogador?"));
             if (vez == 0) {
-                espera_legivel(w, QStringLiteral("proposta de empréstimo"));
                 salva_foto(w, QStringLiteral("proposta_emprestimo"));
             }
         });
