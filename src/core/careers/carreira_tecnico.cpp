@@ -6,6 +6,7 @@
 #include "careers/classicos.h"
 #include "careers/emails.h"
 #include "club/financas.h"
+#include "season/amistosos.h"
 #include "season/tipos_competicao.h"
 #include "world/contrato.h"
 #include "world/indice.h"
@@ -226,6 +227,8 @@ void libera_tecnico(Mundo& m, std::int32_t clube, std::int32_t tecnico) {
     c.ativo = 0;
     if (!c.humano || !t.humano) return;
     renova_elenco(m, clube);
+    // The friendlies he booked were his, not the club's.
+    cancela_amistosos(m, clube);
     t.humano = 0;
     // The human clubs' list keeps its turn order without gaps.
     std::int32_t n = std::clamp(m.estado.num_humanos, 0, max_humanos);

@@ -20,7 +20,8 @@ void contrata_tecnico(Mundo& m, std::int32_t clube, std::int32_t tecnico);
 
 // Releases `tecnico` from `clube`: the coach keeps the club's division as his standing and the club as
 // his previous one; a human coach's club goes back to the computer (its players treated as at a hire,
-// its messages detached, the human-club lists and flags brought up to date).
+// its messages detached, its friendlies
+// cancelled, the human-club lists and flags brought up to date).
 void libera_tecnico(Mundo& m, std::int32_t clube, std::int32_t tecnico);
 
 // The board's (`cd`) and fans' (`ct`) confidence after a match of kind `tipo` between `casa` and
