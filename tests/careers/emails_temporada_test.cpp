@@ -80,6 +80,10 @@ TEST(EmailsTemporada, CadaMensagemDosTecnicosTemSuaRazao) {
     andamento_simulacao_ a;
     std::string falha;
     ASSERT_TRUE(joga_dias(m, a, -1, [&](const Mundo& mundo, const andamento_simulacao_&) {
+        // The boards keep their coaches: this season is about the inboxes, and a fired coach's club
+        // gives its messages up.
+        for (std::int32_t c : humanos)
+            m.times[static_cast<std::size_t>(c)].cd = 100;
         const verificacao_ v = verifica_mundo(mundo);
         falha = v.mensagem;
         return v.ok;
@@ -180,9 +184,10 @@ TEST(EmailsTemporada, CadaMensagemDosTecnicosTemSuaRazao) {
     }
     // The season of this seed, kind by kind: any change of the rules that send them shows here.
     // Subject: 1 welcome, 2 sent off, 4 injured, 5..7 heavy defeats, 11 complaints, 13 a fight, 17..18
-    // contract notices, 20..21 classics, 8 the press on a star's move. (Counts taken again when the
-    // players began to develop on league days, and when the computer clubs began to trade.)
-    const std::map<std::int32_t, std::int32_t> esperado = {
-        {1, 5}, {2, 9}, {4, 1}, {5, 1}, {8, 1}, {11, 97}, {13, 1}, {17, 114}, {18, 105}, {20, 3}, {21, 4}};
+    // contract notices, 20..21 classics, 8 the press on a star's move, 14 the fans' attack. (Counts taken
+    // again when the players began to develop on league days, when the computer clubs began to trade,
+    // and with the coaches' careers and the friendlies.)
+    const std::map<std::int32_t, std::int32_t> esperado = {{1, 5},  {2, 3},    {4, 2},    {11, 90}, {13, 1},
+                                                           {14, 1}, {17, 116}, {18, 106}, {20, 4},  {21, 7}};
     EXPECT_EQ(por_assunto, esperado);
 }

@@ -210,7 +210,7 @@ TEST_F(SimulacaoPequena, OResumoMudaComQualquerRegistro) {
 //     history and ranking points, and the records of hires in the digest (taken with the simulator's
 //     run of the same days, --paises 11,29 --divisoes 10 --humanos 2 --semente 7 --dias 12).
 //   - the three together: the market, the careers and the friendlies.
-constexpr const char* resumo_regressao = "ec318e3b75f21e90";
+constexpr const char* resumo_regressao = "1eb8346dc8664b72";
 
 TEST(RegressaoBasePadrao, DozeDiasDeBrasilEArgentinaComSemente7DaoOResumoGuardado) {
     EXIGE_BASE();

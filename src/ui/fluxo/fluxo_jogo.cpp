@@ -493,6 +493,7 @@ void fluxo_jogo::continuar(const avanco_dia_& a) {
         // The computer clubs' auctions come before the coaches' turns.
         if (a.leiloes > 0) {
             decisoes_qt d(sessao_.recursos, sessao_.pasta);
+            if (ao_abrir_dialogo_) d.define_ao_abrir(ao_abrir_dialogo_);
             leiloes_computador(sessao_.mundo, d, a.leiloes);
         }
         comeca_dia(false);
