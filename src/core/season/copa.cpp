@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "careers/carreira_tecnico.h"
 #include "club/financas.h"
 #include "match/em_campo.h"
 #include "match/estatisticas_jogador.h"
@@ -131,7 +130,6 @@ void tie_decidido(Mundo& m, const pais_& pais, std::int32_t fase, const desfecho
     const std::int32_t tecnico = m.times[static_cast<std::size_t>(d.vencedor)].tecnico;
     if (indice_valido(m.tecnicos, tecnico))
         ++m.tecnicos[static_cast<std::size_t>(tecnico)].titulos_tecnico[tipo_copa];
-    credita_titulo_tecnico(m, d.vencedor, 20);
 }
 
 bool na_copa(const Mundo& m, std::int32_t c) {
