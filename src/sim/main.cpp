@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "carreiras.h"
 #include "database/remedio_base.h"
 #include "database/varre_clubes.h"
 #include "match/decisoes.h"
 #include "opcoes_sim.h"
 #include "persistence/jogo_salvo.h"
 #include "relatorio.h"
+#include "season/amistosos.h"
 #include "season/calendario.h"
 #include "season/fim_temporada.h"
 #include "setup/aviso_base.h"
@@ -181,6 +183,9 @@ int novo_jogo_sim(const opcoes_sim_& o, const fs::path& pasta, Mundo& m, numeros
 
     const double antes_construcao = agora();
     if (!novo_jogo_simulado(cfg, lista, semente, m, mensagem)) return erro(saida_construcao, mensagem);
+    // The stand-in coaches book their pre-season friendlies, as the game offers them after a new game.
+    decisoes_computador d;
+    amistosos_novo_jogo(m, d);
     n.tempo_construcao = tempo_varredura + agora() - antes_construcao;
     return 0;
 }
@@ -232,6 +237,10 @@ int main(int argc, char** argv) {
     n.verificou = o.verificar;
     if (o.verificar && !verifica("depois da construção")) return saida_verificacao;
 
+    // The stand-in coaches answer the job offers and firing notices; the run counts the changes of coach.
+    decisoes_carreiras substitutos;
+    carreiras_sim_ carreiras;
+    m.decisor = &substitutos;
     andamento_simulacao_ a;
     a.mercado = o.mercado;
     // A saved game starts at the turn of the human coaches of its day, as the main screen opens it.
@@ -241,6 +250,7 @@ int main(int argc, char** argv) {
     const double cpu_dias = cpu();
     double cpu_verificacao = 0;
     const auto confere_dia = [&](const Mundo& mundo, const andamento_simulacao_& andamento) {
+        conta_trocas(mundo, carreiras);
         if (!o.verificar) return true;
         const double c0 = cpu();
         valido = verifica("no dia " + std::to_string(mundo.estado.dia_atual) + " (" +
@@ -258,7 +268,6 @@ int main(int argc, char** argv) {
         imprime_campeoes(std::cout, m);
         imprime_artilheiros(std::cout, m);
     };
-    decisoes_computador substitutos;
     for (;;) {
         const std::int64_t faltam = o.dias < 0 ? -1 : o.dias - a.dias;
         if (!joga_dias(m, a, faltam, confere_dia)) break;
@@ -305,8 +314,11 @@ int main(int argc, char** argv) {
     n.dias = a.dias;
     n.partidas = a.partidas;
 
+    fecha_carreiras(m, substitutos, carreiras);
+    imprime_carreiras(std::cout, m, substitutos, carreiras);
     if (!o.silencioso) {
         imprime_caixa_humanos(std::cout, m);
+        imprime_mercado_computador(std::cout, m, a);
         if (o.mercado) imprime_negocios(std::cout, a.negocios);
     }
     if (o.calendario) {

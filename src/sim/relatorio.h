@@ -6,6 +6,7 @@
 #include <string>
 
 #include "sim/mercado_substituto.h"
+#include "sim/simulacao.h"
 
 struct Mundo;
 
@@ -52,3 +53,8 @@ void imprime_numeros(std::ostream& o, const numeros_& n);
 
 // What the stand-in coaches did on the market (`--mercado`).
 void imprime_negocios(std::ostream& o, const negocios_substituto_& n);
+
+// The computer clubs' market of the run: trades after league days, auctions held, offers and loan
+// requests to the coaches and how many were taken, the moves recorded, and the clubs of the countries in
+// play left with fewer than eleven professionals.
+void imprime_mercado_computador(std::ostream& o, const Mundo& m, const andamento_simulacao_& a);

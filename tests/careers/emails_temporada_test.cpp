@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <array>
 #include <map>
 #include <set>
@@ -78,6 +80,10 @@ TEST(EmailsTemporada, CadaMensagemDosTecnicosTemSuaRazao) {
     andamento_simulacao_ a;
     std::string falha;
     ASSERT_TRUE(joga_dias(m, a, -1, [&](const Mundo& mundo, const andamento_simulacao_&) {
+        // The boards keep their coaches: this season is about the inboxes, and a fired coach's club
+        // gives its messages up.
+        for (std::int32_t c : humanos)
+            m.times[static_cast<std::size_t>(c)].cd = 100;
         const verificacao_ v = verifica_mundo(mundo);
         falha = v.mensagem;
         return v.ok;
@@ -141,8 +147,18 @@ TEST(EmailsTemporada, CadaMensagemDosTecnicosTemSuaRazao) {
                 [[fallthrough]];
             case 13:
             case 14: // a player of the club fights, or is attacked by the fans
+            {
                 EXPECT_EQ(e.remetente, remetente_jogador) << quem;
-                EXPECT_EQ(m.jogadores[static_cast<std::size_t>(e.jogador)].time, c) << quem;
+                // He is still at the club, unless the market took him away since.
+                const bool vendido = std::any_of(
+                    m.transferencias.begin(), m.transferencias.end(), [&](const transferencia_& t) {
+                        return t.jogador == e.jogador && t.de == c && t.data >= e.data;
+                    });
+                EXPECT_TRUE(m.jogadores[static_cast<std::size_t>(e.jogador)].time == c || vendido) << quem;
+                break;
+            }
+            case 8: // the press: a star joins a big club
+                EXPECT_TRUE(m.jogadores[static_cast<std::size_t>(e.jogador)].estrela) << quem;
                 break;
             case 17: // three weeks left on a contract
             case 18: // a contract ended
@@ -168,9 +184,10 @@ TEST(EmailsTemporada, CadaMensagemDosTecnicosTemSuaRazao) {
     }
     // The season of this seed, kind by kind: any change of the rules that send them shows here.
     // Subject: 1 welcome, 2 sent off, 4 injured, 5..7 heavy defeats, 11 complaints, 13 a fight, 17..18
-    // contract notices, 20..21 classics. (Counts taken again when the players began to develop on league
-    // days.)
-    const std::map<std::int32_t, std::int32_t> esperado = {
-        {1, 5}, {2, 4}, {4, 2}, {5, 1}, {6, 1}, {11, 95}, {13, 3}, {17, 116}, {18, 107}, {20, 4}, {21, 6}};
+    // contract notices, 20..21 classics, 8 the press on a star's move, 14 the fans' attack. (Counts taken
+    // again when the players began to develop on league days, when the computer clubs began to trade,
+    // and with the coaches' careers and the friendlies.)
+    const std::map<std::int32_t, std::int32_t> esperado = {{1, 5},  {2, 3},    {4, 2},    {11, 90}, {13, 1},
+                                                           {14, 1}, {17, 116}, {18, 106}, {20, 4},  {21, 7}};
     EXPECT_EQ(por_assunto, esperado);
 }

@@ -35,13 +35,14 @@ TEST(Decisoes, ComputadorRespondeSugestaoOuNeutro) {
     pedido_nome_jogo_ nome;
     EXPECT_EQ(c.nome_jogo(m, nome), "");
 
-    EXPECT_EQ(c.escolhe_convite(m, {0, {3, 4}}), -1);
+    EXPECT_EQ(c.escolhe_convite(m, {0, {3, 4}, -1}), -1);
+    EXPECT_EQ(c.escolhe_convite(m, {0, {3, 4}, 1}), 1);
     EXPECT_FALSE(c.aceita_venda(m, {}));
     EXPECT_FALSE(c.aceita_salario(m, {}));
     EXPECT_EQ(c.lance_leilao(m, {}), 0);
     EXPECT_TRUE(c.aceita_exigencia_renovacao(m, {}));
     EXPECT_EQ(c.aceita_convite_selecao(m, {}), -1);
-    EXPECT_FALSE(c.marca_amistosos_pretemporada(m));
+    EXPECT_TRUE(c.marca_amistosos_pretemporada(m)); // the stand-in coach books pre-season friendlies
 }
 
 TEST(Decisoes, RoteiroUsaFilaDepoisComputadorERegistra) {

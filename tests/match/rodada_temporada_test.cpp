@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -103,19 +104,26 @@ std::string resumo(const Mundo& m) {
 
 TEST_F(RodadaTemporada, UmaTemporadaDaLigaConfereComOResumoGuardado) {
     Mundo m = constroi();
+    const std::size_t contratacoes_antes = m.contratacoes_tecnicos.size();
     const int dias = joga_temporada(m);
     EXPECT_EQ(dias, 18);
+    // A club that hired a coach during the season opened a new account then: its ledger starts at the
+    // hire, so the gate money is compared on the other clubs only.
+    std::set<std::int32_t> contrataram;
+    for (std::size_t i = contratacoes_antes; i < m.contratacoes_tecnicos.size(); ++i)
+        contrataram.insert(m.contratacoes_tecnicos[i].clube);
     EXPECT_TRUE(liga_encerrada(m));
 
     // Every league fixture played, once, and archived with its events.
     std::size_t liga = 0;
-    std::int64_t renda_partidas = 0;
+    std::int64_t renda_partidas = 0, renda_sem_contratacao = 0;
     std::map<std::int32_t, std::array<std::int32_t, 5>> conta; // points, matches, wins, goals for, against
     for (const partida_& p : m.partidas) {
         if (p.tipo != tipo_liga) continue;
         ++liga;
         EXPECT_EQ(p.jogada, 1);
         renda_partidas += p.renda;
+        if (!contrataram.contains(p.mandante)) renda_sem_contratacao += p.renda;
         const std::int32_t gm = p.gols_mandante, gv = p.gols_visitante;
         auto& a = conta[p.mandante];
         auto& b = conta[p.visitante];
@@ -162,10 +170,10 @@ TEST_F(RodadaTemporada, UmaTemporadaDaLigaConfereComOResumoGuardado) {
     std::int64_t renda_arquivo = 0, renda_livros = 0;
     for (const partida_arquivada_& a : m.arquivo.partidas_arquivadas)
         renda_arquivo += a.renda;
-    for (const financas_& f : m.financas)
-        renda_livros += f.ingressos;
+    for (std::size_t c = 0; c < m.financas.size(); ++c)
+        if (!contrataram.contains(static_cast<std::int32_t>(c))) renda_livros += m.financas[c].ingressos;
     EXPECT_EQ(renda_arquivo, renda_partidas);
-    EXPECT_EQ(renda_livros, renda_partidas);
+    EXPECT_EQ(renda_livros, renda_sem_contratacao);
     EXPECT_GT(renda_partidas, 0);
 
     // Goals: the scorers' lists and the own goals make up the score.
@@ -184,8 +192,9 @@ TEST_F(RodadaTemporada, UmaTemporadaDaLigaConfereComOResumoGuardado) {
     EXPECT_EQ(m.arquivo.confrontos.size(), liga);
 
     const std::string r = resumo(m);
-    // Taken again when the players began to develop on league days.
-    EXPECT_EQ(fnv(r), 3263608000148937038ULL) << r;
+    // Taken again when the players began to develop on league days, when the computer clubs began to
+    // trade after every league day, and with the coaches' careers (confidence, firings and hires).
+    EXPECT_EQ(fnv(r), 16402379402571972281ULL) << r;
 }
 
 TEST_F(RodadaTemporada, AMesmaSementeDaAMesmaTemporada) {

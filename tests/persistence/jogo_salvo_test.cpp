@@ -12,12 +12,15 @@
 
 #include "../setup/ajuda_novo_jogo.h"
 #include "database/varre_clubes.h"
+#include "match/decisoes.h"
 #include "persistence/blocos_jogo.h"
 #include "persistence/jogo_salvo.h"
 #include "persistence/lista_jogos.h"
+#include "season/amistosos.h"
 #include "sim/resumo_mundo.h"
 #include "sim/simulacao.h"
 #include "world/mundo.h"
+#include "world/verifica_mundo.h"
 
 namespace fs = std::filesystem;
 
@@ -146,6 +149,47 @@ TEST_F(JogoSalvo, IdaEVoltaGuardaOsBytesEOResumo) {
         EXPECT_EQ(outro.calendario.tipo(d), m.calendario.tipo(d)) << d;
         EXPECT_EQ(outro.calendario.data(d), m.calendario.data(d)) << d;
     }
+}
+
+// Block 16 holds the friendly bookings: a game saved with pre-season friendlies booked (one of them
+// cancelled) reads back with the same records, and both copies play the first friendly alike.
+TEST_F(JogoSalvo, AmistososMarcadosVoltamDoArquivo) {
+    andamento_simulacao_ a;
+    Mundo m = jogo(0, a);
+    decisoes_computador d;
+    ASSERT_TRUE(amistosos_novo_jogo(m, d));
+    ASSERT_GE(m.amistosos.size(), 2u);
+    // A cancelled booking keeps its record with both clubs -1.
+    const amistoso_ ultimo = m.amistosos.back();
+    m.amistosos.back().feito = 1;
+    m.amistosos.back().mandante = m.amistosos.back().visitante = -1;
+    for (partida_& p : m.partidas)
+        if (p.tipo == 0 && p.data == ultimo.data && p.mandante == ultimo.mandante)
+            p.mandante = p.visitante = -1;
+    ASSERT_TRUE(verifica_mundo(m).ok) << verifica_mundo(m).mensagem;
+
+    const std::vector<std::byte> bytes = bytes_jogo(m);
+    mede_blocos_ medida;
+    percorre_blocos(m, medida);
+    for (const auto& b : medida.blocos)
+        if (b.numero == 16) {
+            EXPECT_EQ(b.tamanho, sizeof(amistoso_));
+        }
+    Mundo lido;
+    std::string erro;
+    ASSERT_TRUE(le_bytes_jogo(bytes, lido, erro)) << erro;
+    ASSERT_EQ(lido.amistosos.size(), m.amistosos.size());
+    EXPECT_EQ(std::memcmp(lido.amistosos.data(), m.amistosos.data(), m.amistosos.size() * sizeof(amistoso_)),
+              0);
+    EXPECT_EQ(bytes_jogo(lido), bytes);
+    const verificacao_ v = verifica_mundo(lido);
+    EXPECT_TRUE(v.ok) << v.mensagem;
+
+    andamento_simulacao_ b = a;
+    joga_dias(m, a, 1);
+    joga_dias(lido, b, 1);
+    EXPECT_EQ(m.amistosos.front().feito, 1);
+    EXPECT_EQ(resumo_mundo(lido), resumo_mundo(m));
 }
 
 TEST_F(JogoSalvo, CarregadoDepoisDeDezDiasJogaComoOJogoSemParar) {

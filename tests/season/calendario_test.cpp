@@ -321,10 +321,14 @@ TEST(CalendarioMundo, CalendarioEAmistososDoMundo) {
 
     // A friendly day stops the advance only while an unplayed friendly is booked on it.
     const double amistoso = data_de(2018, 1, 9);
-    acrescenta_partida(m.partidas, 0, 1, -1, -1, -1, tipo_amistoso, 0, amistoso);
+    amistoso_ a;
+    a.mandante = 0;
+    a.visitante = 1;
+    a.data = amistoso;
+    m.amistosos.push_back(a);
     m.estado.dia_atual = 1;
     EXPECT_EQ(m.calendario.data(proximo_dia_jogo(m)), amistoso);
-    m.partidas[0].jogada = 1;
+    m.amistosos[0].feito = 1;
     m.estado.dia_atual = 1;
     EXPECT_EQ(m.calendario.data(proximo_dia_jogo(m)), data_de(2018, 1, 21));
 }

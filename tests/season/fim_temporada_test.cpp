@@ -74,6 +74,12 @@ TEST_F(FimTemporada, DuasTemporadasSeguidas) {
     fim_temporada(m);
     decisoes_roteiro d;
     inicia_temporada(m, d);
+    // The stand-in coaches booked pre-season friendlies, and the season opens on the first of them.
+    ASSERT_FALSE(d.pedidos_amistosos.empty());
+    EXPECT_TRUE(d.pedidos_amistosos[0].pre_temporada);
+    ASSERT_FALSE(m.amistosos.empty());
+    EXPECT_EQ(m.estado.tipo_dia, tipo_amistoso);
+    EXPECT_EQ(m.calendario.data(m.estado.dia_atual), m.amistosos[0].data);
     {
         const verificacao_ v = verifica_mundo(m);
         ASSERT_TRUE(v.ok) << v.mensagem;
@@ -109,7 +115,8 @@ TEST_F(FimTemporada, DuasTemporadasSeguidas) {
     // A computer club of the second division starts with 12 000 000 plus its sponsorship.
     for (std::int32_t k = 0; k < 10; ++k) {
         const std::int32_t c = m.paises[0].divisoes[1][k];
-        if (c < 0 || clube_humano(m, c)) continue;
+        // (A club paid a friendly's fee since has that money too.)
+        if (c < 0 || clube_humano(m, c) || m.financas[static_cast<std::size_t>(c)].ingressos != 0) continue;
         EXPECT_EQ(m.times[static_cast<std::size_t>(c)].caixa / escala_dinheiro, 13'500'000);
         break;
     }
@@ -120,7 +127,13 @@ TEST_F(FimTemporada, DuasTemporadasSeguidas) {
     EXPECT_EQ(resumo[1].texto.rfind("Campeão: ", 0), 0u);
     EXPECT_NE(resumo[1].texto.find("($5 milhões)"), std::string::npos) << resumo[1].texto;
 
-    // The second season plays to its end.
+    // The second season plays to its end, friendlies first; every friendly was played and paid for.
     joga_temporada();
     EXPECT_TRUE(liga_encerrada(m));
+    for (const amistoso_& a : m.amistosos)
+        EXPECT_EQ(a.feito, 1);
+    std::int32_t amistosos_jogados = 0;
+    for (const partida_& p : m.partidas)
+        if (p.tipo == tipo_amistoso) amistosos_jogados += p.jogada;
+    EXPECT_EQ(amistosos_jogados, static_cast<std::int32_t>(m.amistosos.size()));
 }

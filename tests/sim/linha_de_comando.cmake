@@ -1,7 +1,8 @@
 # The simulator's command line, one row per case: the arguments, the exit code and a piece of the text
 # the program must print (standard output and standard error together). Run by CTest as
 #   cmake -DSIM=<quintavo-sim> -DBASE=<database folder> -P linha_de_comando.cmake
-# Rows are separated by ";" and fields by "|"; arguments inside a field by spaces.
+# Rows are separated by ";" and fields by "|"; arguments inside a field by spaces. Two seasons in
+# divisions of 10 without the cups play 18 league days and 6 pre-season friendly days each.
 set(casos
   "--paises 999|2|País desconhecido: 999"
   "--paises 29,x|2|Lista de países inválida: \"29,x\""
@@ -24,7 +25,7 @@ set(casos
 "
   "--pasta ${BASE} --divisoes 10 --temporadas 3 --semente 3 --silencioso --verificar|0|Temporadas completas:            3
 "
-  "--pasta ${BASE} --divisoes 10 --temporadas 2 --semente 3 --silencioso --sem-copa|0|Dias jogados:                    36
+  "--pasta ${BASE} --divisoes 10 --temporadas 2 --semente 3 --silencioso --sem-copa|0|Dias jogados:                    48
 "
   "--pasta ${BASE} --divisoes 10 --semente 3|0|  Copa do Brasil                       "
   "--pasta ${BASE} --divisoes 10 --semente 3 --silencioso --partidas|0|

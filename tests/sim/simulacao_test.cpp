@@ -147,9 +147,16 @@ TEST_F(SimulacaoPequena, OsValoresDeMercadoMudamUmaVezNoSegundoTurno) {
     std::vector<std::int64_t> antes = passes(m);
     std::vector<std::int32_t> rodadas_com_mudanca;
     andamento_simulacao_ a;
+    std::size_t transferencias = m.transferencias.size();
     joga_dias(m, a, -1, [&](const Mundo& w, const andamento_simulacao_&) {
-        if (passes(w) != antes)
-            rodadas_com_mudanca.push_back(w.estado.turno_liga * 100 + w.estado.rodada_liga);
+        // A player sold on an accepted offer takes the offer as his value: not a revaluation.
+        std::vector<std::int64_t> agora = passes(w);
+        for (std::size_t i = transferencias; i < w.transferencias.size(); ++i) {
+            const auto p = static_cast<std::size_t>(w.transferencias[i].jogador);
+            if (p < agora.size() && p < antes.size()) agora[p] = antes[p];
+        }
+        transferencias = w.transferencias.size();
+        if (agora != antes) rodadas_com_mudanca.push_back(w.estado.turno_liga * 100 + w.estado.rodada_liga);
         antes = passes(w);
         return true;
     });
@@ -196,7 +203,14 @@ TEST_F(SimulacaoPequena, OResumoMudaComQualquerRegistro) {
 //     divisions of 10 are cup legs (draws, matches, gate money shared, shootouts), and a human coach
 //     whose club is still in the cup takes his turn on a cup day (taken again with the players'
 //     development of the league days).
-constexpr const char* resumo_regressao = "2ebe7decaeba574a";
+//   - the friendly bookings in the digest (empty here: the run books no friendlies).
+//   - the computer clubs' market: trades after every league day, offers and loan requests at the coaches'
+//     turns, auctions before league days.
+//   - the coaches' careers: the board's and fans' confidence after every match, the coaches' season
+//     history and ranking points, and the records of hires in the digest (taken with the simulator's
+//     run of the same days, --paises 11,29 --divisoes 10 --humanos 2 --semente 7 --dias 12).
+//   - the three together: the market, the careers and the friendlies.
+constexpr const char* resumo_regressao = "1eb8346dc8664b72";
 
 TEST(RegressaoBasePadrao, DozeDiasDeBrasilEArgentinaComSemente7DaoOResumoGuardado) {
     EXIGE_BASE();

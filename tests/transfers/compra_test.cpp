@@ -172,6 +172,8 @@ TEST_F(Mercado, OfertaAoComputador) {
     EXPECT_EQ(sim.desfecho, desfecho_compra::comprado);
     EXPECT_EQ(caixa(humano), ch - 1'300'000);
     EXPECT_EQ(sim.reposicao, -1);
+    // The squad counts follow each move; the position this test gave by hand is counted again.
+    conta_elencos(m, data_do_dia(m));
     confere();
 
     // The only goalkeeper costs 2.5 times his value, and the club buys another with the money.
@@ -228,6 +230,7 @@ TEST_F(Mercado, DivisaoMaisAltaRecusaOuPedeAumento) {
     ASSERT_EQ(d.pedidos_salario.size(), 1u);
     EXPECT_EQ(d.pedidos_salario[0].aumento, 300);
     t(humano).divisao = div_antes;
+    conta_elencos(m, data_do_dia(m)); // the position and the count this test set by hand
     confere();
 }
 
@@ -357,11 +360,13 @@ TEST_F(Mercado, LeilaoSemLancesHumanos) {
     EXPECT_EQ(conduz_leilao(m, d, l2).comprador, -1);
     EXPECT_EQ(l2.clube_lance, -1);
 
-    // A computer club's auction of a weak player, many times over: a computer buyer pays more than the
-    // price, or nobody buys; the books always close.
+    // Computer clubs' auctions, many times over (one player of each club, as a computer auction takes a
+    // player from a crowded position): a computer buyer pays more than the price, or nobody buys; the
+    // books always close.
     std::int32_t vendidos = 0;
     for (std::int32_t k = 0; k < 20; ++k) {
-        const std::int32_t q = jogador_de(computador, k % 10);
+        if (clube_humano(m, k)) continue;
+        const std::int32_t q = jogador_de(k, 0);
         if (q < 0) break;
         leilao_ c = abre_leilao(m, q, preco_inicial_computador(m, q), false, 0);
         const aviso_leilao_ r = conduz_leilao(m, d, c);

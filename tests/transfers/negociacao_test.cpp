@@ -198,12 +198,21 @@ TEST_F(VendaDiaria, OListadoPeloValorSaiComAMensagemEOsLivrosFecham) {
     j.preco_venda = j.passe;
     const std::int64_t preco = rnd_fracao(j.passe, escala_dinheiro);
     const std::size_t emails = m.emails.size();
+    std::vector<std::int64_t> caixa_antes;
+    for (const time_& t : m.times)
+        caixa_antes.push_back(t.caixa);
     EXPECT_EQ(venda_diaria(m), 1);
     ASSERT_NE(j.time, humano);
     EXPECT_FALSE(clube_humano(m, j.time));
     EXPECT_EQ(m.times[static_cast<std::size_t>(j.time)].divisao,
               m.times[static_cast<std::size_t>(humano)].divisao);
     EXPECT_EQ(j.avenda, 0);
+    // The buyer pays: its ledger books the purchase and nothing comes back to it.
+    const std::int32_t comprador = j.time;
+    EXPECT_EQ(m.financas[static_cast<std::size_t>(comprador)].compra_jogadores, preco);
+    EXPECT_EQ(m.financas[static_cast<std::size_t>(comprador)].diversos, 0);
+    EXPECT_EQ(m.times[static_cast<std::size_t>(comprador)].caixa,
+              caixa_antes[static_cast<std::size_t>(comprador)] - preco * escala_dinheiro);
     ASSERT_EQ(m.emails.size(), emails + 1);
     const email_& e = m.emails.back();
     EXPECT_EQ(e.assunto, 15);

@@ -22,7 +22,48 @@ struct email_ {
     std::uint8_t resposta_multa = 0;
     std::uint8_t reservado_43[5] = {};
 };
+// One hire of a coach by a club, appended at every hire by any club.
+struct contratacao_tecnico_ {
+    std::int32_t tecnico = -1;
+    std::int32_t temporada = 0;
+    std::int32_t clube = -1;
+};
+
+// A coach's season at one club: what he played, won and lost there, the ranking points and the titles.
+struct historico_tecnico_ {
+    std::int32_t tecnico = -1;
+    std::int32_t jogos = 0;
+    std::int32_t vitorias = 0;
+    std::int32_t derrotas = 0;
+    std::int32_t pontos = 0;
+    std::int32_t titulos = 0;
+    std::int32_t clube = -1;
+    std::int32_t temporada = 0;
+};
+
+// One change of coach made by the day's firings (not saved): the reason is 0 "Troca de técnicos", 1
+// "Crise financeira", 2 and 4 "Maus resultados", 3 "Torcida descontente".
+struct troca_tecnico_ {
+    std::int32_t clube = -1;
+    std::int32_t antigo = -1;
+    std::int32_t novo = -1;
+    std::int32_t motivo = 0;
+};
 #pragma pack(pop)
+
+QV_REGISTRO(contratacao_tecnico_, 12);
+QV_CAMPO_EM(contratacao_tecnico_, tecnico, 0);
+QV_CAMPO_EM(contratacao_tecnico_, temporada, 4);
+QV_CAMPO_EM(contratacao_tecnico_, clube, 8);
+QV_REGISTRO(historico_tecnico_, 32);
+QV_CAMPO_EM(historico_tecnico_, tecnico, 0);
+QV_CAMPO_EM(historico_tecnico_, jogos, 4);
+QV_CAMPO_EM(historico_tecnico_, vitorias, 8);
+QV_CAMPO_EM(historico_tecnico_, derrotas, 12);
+QV_CAMPO_EM(historico_tecnico_, pontos, 16);
+QV_CAMPO_EM(historico_tecnico_, titulos, 20);
+QV_CAMPO_EM(historico_tecnico_, clube, 24);
+QV_CAMPO_EM(historico_tecnico_, temporada, 28);
 
 QV_REGISTRO(email_, 48);
 QV_CAMPO_EM(email_, clube, 0);

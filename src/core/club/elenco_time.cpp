@@ -1,5 +1,7 @@
 #include "club/elenco_time.h"
 
+#include <algorithm>
+
 #include "world/indice.h"
 #include "world/mundo.h"
 
@@ -42,4 +44,23 @@ void conta_elenco_time(Mundo& m, std::int32_t clube, double data_atual) {
     zera(t);
     for (const jogador_& j : m.jogadores)
         if (j.time == clube) conta(t, j, m.estado.tipo_dia, data_atual);
+}
+
+void move_no_elenco(Mundo& m, std::int32_t jogador, std::int32_t origem, std::int32_t destino,
+                    double data_atual) {
+    if (!indice_valido(m.jogadores, jogador)) return;
+    time_ parte;
+    zera(parte);
+    conta(parte, m.jogadores[static_cast<std::size_t>(jogador)], m.estado.tipo_dia, data_atual);
+    const auto aplica = [&](std::int32_t clube, std::int32_t sinal) {
+        if (!indice_valido(m.times, clube)) return;
+        time_& t = m.times[static_cast<std::size_t>(clube)];
+        t.nelenco = std::max(t.nelenco + sinal * parte.nelenco, 0);
+        t.njuniores = std::max(t.njuniores + sinal * parte.njuniores, 0);
+        t.disponiveis = std::max(t.disponiveis + sinal * parte.disponiveis, 0);
+        for (std::int32_t q = 0; q < num_posicoes; ++q)
+            t.nposicao[q] = std::max(t.nposicao[q] + sinal * parte.nposicao[q], 0);
+    };
+    aplica(origem, -1);
+    aplica(destino, 1);
 }

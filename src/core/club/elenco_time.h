@@ -13,3 +13,10 @@ void conta_elencos(Mundo& m, double data_atual);
 
 // The same for one club; an index outside the club array changes nothing.
 void conta_elenco_time(Mundo& m, std::int32_t clube, double data_atual);
+
+// A player moving from `origem` to `destino` (either may be outside the club array: nothing counted
+// there): his share of the counts leaves one club and joins the other, as a recount would count him on
+// `data_atual`. The market moves thousands of players in a season's turn; recounting both clubs from the
+// whole player array at each move would cost a pass over the world per move.
+void move_no_elenco(Mundo& m, std::int32_t jogador, std::int32_t origem, std::int32_t destino,
+                    double data_atual);

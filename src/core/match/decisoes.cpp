@@ -1,5 +1,7 @@
 #include "match/decisoes.h"
 
+#include "season/amistosos.h"
+
 std::int32_t decisoes_computador::substituto_lesao(const Mundo&, const pedido_lesao_& p) {
     return p.sugestao;
 }
@@ -12,8 +14,8 @@ std::vector<std::int32_t> decisoes_computador::ordem_penaltis(const Mundo&, cons
     return p.sugestao;
 }
 
-std::int32_t decisoes_computador::escolhe_convite(const Mundo&, const pedido_convites_&) {
-    return -1;
+std::int32_t decisoes_computador::escolhe_convite(const Mundo&, const pedido_convites_& p) {
+    return p.sugestao;
 }
 
 bool decisoes_computador::aceita_venda(const Mundo&, const pedido_venda_&) {
@@ -45,9 +47,26 @@ std::vector<std::int32_t> decisoes_computador::convoca(const Mundo&, const pedid
 }
 
 bool decisoes_computador::marca_amistosos_pretemporada(const Mundo&) {
-    return false;
+    return true;
+}
+
+void decisoes_computador::marca_amistosos(Mundo& m, const pedido_amistosos_& p) {
+    for (const sugestao_amistoso_& s : p.sugestao)
+        marca_amistoso(m, *this, p.clube, s.dia, s.adversario, s.em_casa);
+}
+
+bool decisoes_computador::confirma_amistoso(const Mundo&, const pedido_confirmacao_amistoso_&) {
+    return true;
 }
 
 std::string decisoes_computador::nome_jogo(const Mundo&, const pedido_nome_jogo_& p) {
+    return p.sugestao;
+}
+
+bool decisoes_computador::aceita_proposta_compra(const Mundo&, const pedido_proposta_compra_& p) {
+    return p.sugestao;
+}
+
+bool decisoes_computador::aceita_proposta_emprestimo(const Mundo&, const pedido_proposta_emprestimo_& p) {
     return p.sugestao;
 }

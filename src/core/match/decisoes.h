@@ -14,7 +14,37 @@
 #include <string>
 #include <vector>
 
+#include "careers/registros_carreira.h"
+
 struct Mundo;
+
+// ---- friendlies ----
+
+// One friendly the computer rule books: the calendar slot, the opponent and whether at home.
+struct sugestao_amistoso_ {
+    std::int32_t dia = 0;
+    std::int32_t adversario = -1;
+    bool em_casa = true;
+};
+
+// The friendlies screen of a human club: "Marcar amistoso", or in pre-season mode "Marcar amistosos
+// pré-temporada". The person books through it; the computer books `sugestao`.
+struct pedido_amistosos_ {
+    std::int32_t clube = -1;
+    bool pre_temporada = false;
+    std::vector<sugestao_amistoso_> sugestao;
+};
+
+// "Confirmação de amistoso": the fee asked, or the agreement of two human coaches (no fee).
+struct pedido_confirmacao_amistoso_ {
+    std::int32_t clube = -1;
+    std::int32_t adversario = -1;
+    std::int32_t dia = 0;
+    bool em_casa = false;
+    std::int32_t cota = 0;
+    bool dois_humanos = false;
+    std::string texto; // the question as the dialog shows it
+};
 
 // ---- match: injuries, penalties, shootouts, in-match line-up screen ----
 
@@ -100,6 +130,9 @@ enum class motivo_intervalo { pedido, intervalo, expulsao };
 struct pedido_convites_ {
     std::int32_t tecnico = -1;
     std::vector<std::int32_t> clubes; // offering clubs, the first preselected
+    // The stand-in's choice: an unemployed coach takes the first offer, an employed one the first from a
+    // higher division than his own; -1 none.
+    std::int32_t sugestao = -1;
 };
 
 // The firing notice of a human coach ("Demitido!"), already carried out.
@@ -158,6 +191,24 @@ struct pedido_junior_ {
     bool sugestao = false;  // what a computer club's acceptance rule answers to this offer
 };
 
+// A computer club's purchase offer for a human club's player ("Proposta de compra").
+struct pedido_proposta_compra_ {
+    std::int32_t jogador = -1;
+    std::int32_t vendedor = -1; // human club
+    std::int32_t comprador = -1;
+    std::int64_t valor = 0; // the offer, whole units
+    bool sugestao = false;  // the stand-in coach's answer: see decisoes_computador
+};
+
+// A computer club asks to borrow a human club's player offered for loan ("Proposta de empréstimo").
+struct pedido_proposta_emprestimo_ {
+    std::int32_t jogador = -1;
+    std::int32_t dono = -1; // human club
+    std::int32_t clube = -1;
+    std::int32_t divisao = 0; // the borrowing club's national division
+    bool sugestao = false;
+};
+
 // The player refuses a renewal and asks a minimum ("Jogador recusou, exige um mínimo de: ").
 struct pedido_renovacao_ {
     std::int32_t jogador = -1;
@@ -211,6 +262,8 @@ class decisoes {
     // Index into p.clubes of the offer taken ("Assumir time"), or -1 ("Rejeitar todos").
     virtual std::int32_t escolhe_convite(const Mundo& m, const pedido_convites_& p) = 0;
     virtual void mostra_demissao(const Mundo& m, const aviso_demissao_& a) = 0;
+    // "Demissões na rodada!": the changes of coach of the day (shown when the option asks for them).
+    virtual void mostra_trocas_tecnicos(const Mundo& m, const std::vector<troca_tecnico_>& trocas) = 0;
 
     // -- transfers, academy, contracts --
     virtual bool aceita_venda(const Mundo& m, const pedido_venda_& p) = 0;
@@ -222,6 +275,9 @@ class decisoes {
     virtual bool confirma_junior(const Mundo& m, const pedido_junior_& p) = 0;
     // true = "Aceitar" (sign at the demanded salary), false = "Recusar".
     virtual bool aceita_exigencia_renovacao(const Mundo& m, const pedido_renovacao_& p) = 0;
+    // "Sim" / "Não" of the offer and loan dialogs of the main screen.
+    virtual bool aceita_proposta_compra(const Mundo& m, const pedido_proposta_compra_& p) = 0;
+    virtual bool aceita_proposta_emprestimo(const Mundo& m, const pedido_proposta_emprestimo_& p) = 0;
 
     // -- national teams --
     // Index into p.selecoes of the invitation accepted, or -1 (all refused).
@@ -233,6 +289,10 @@ class decisoes {
     virtual void mostra_fim_temporada(const Mundo& m) = 0;
     // "Deseja marcar amistosos de pré-temporada?"
     virtual bool marca_amistosos_pretemporada(const Mundo& m) = 0;
+    // The friendlies screen of one human club; bookings go through `marca_amistoso`.
+    virtual void marca_amistosos(Mundo& m, const pedido_amistosos_& p) = 0;
+    // true = "Sim".
+    virtual bool confirma_amistoso(const Mundo& m, const pedido_confirmacao_amistoso_& p) = 0;
     // The notice of a human club left without a national division.
     virtual void mostra_clube_sem_divisao(const Mundo& m, std::int32_t tecnico, std::int32_t clube) = 0;
 
@@ -256,9 +316,10 @@ class decisoes_computador : public decisoes {
     // The line-up stays as it is: a computer club's changes come from the substitution rule.
     void abre_intervalo(Mundo&, std::int32_t, std::int32_t, motivo_intervalo) override {}
 
-    // Offers are refused: the stand-in coach keeps his club.
+    // p.sugestao.
     std::int32_t escolhe_convite(const Mundo& m, const pedido_convites_& p) override;
     void mostra_demissao(const Mundo&, const aviso_demissao_&) override {}
+    void mostra_trocas_tecnicos(const Mundo&, const std::vector<troca_tecnico_>&) override {}
 
     // A human club's player is not sold on offers; its listed players go through the daily sale.
     bool aceita_venda(const Mundo& m, const pedido_venda_& p) override;
@@ -271,6 +332,10 @@ class decisoes_computador : public decisoes {
     bool confirma_junior(const Mundo& m, const pedido_junior_& p) override;
     // The demand is accepted, as computer clubs renew at the fair salary.
     bool aceita_exigencia_renovacao(const Mundo& m, const pedido_renovacao_& p) override;
+    // p.sugestao: an offer above the value is taken while the squad keeps more than 18 players and the
+    // position its minimum; a loan while the position keeps its minimum.
+    bool aceita_proposta_compra(const Mundo& m, const pedido_proposta_compra_& p) override;
+    bool aceita_proposta_emprestimo(const Mundo& m, const pedido_proposta_emprestimo_& p) override;
 
     // Invitations are refused; the national team then gets the automatic call-up.
     std::int32_t aceita_convite_selecao(const Mundo& m, const pedido_convite_selecao_& p) override;
@@ -278,7 +343,12 @@ class decisoes_computador : public decisoes {
     std::vector<std::int32_t> convoca(const Mundo& m, const pedido_convocacao_& p) override;
 
     void mostra_fim_temporada(const Mundo&) override {}
+    // Yes: the stand-in coach books the pre-season friendlies of the computer rule.
     bool marca_amistosos_pretemporada(const Mundo& m) override;
+    // p.sugestao, each booked in turn (a refused one is skipped).
+    void marca_amistosos(Mundo& m, const pedido_amistosos_& p) override;
+    // Yes.
+    bool confirma_amistoso(const Mundo& m, const pedido_confirmacao_amistoso_& p) override;
     void mostra_clube_sem_divisao(const Mundo&, std::int32_t, std::int32_t) override {}
 
     // p.sugestao (nothing saved when it is empty).

@@ -54,12 +54,18 @@ void decisoes_roteiro::abre_intervalo(Mundo& m, std::int32_t jogo, std::int32_t 
 
 std::int32_t decisoes_roteiro::escolhe_convite(const Mundo& m, const pedido_convites_& p) {
     chamadas.emplace_back("escolhe_convite");
+    pedidos_convites.push_back(p);
     return proxima(convites, [&] { return decisoes_computador::escolhe_convite(m, p); });
 }
 
 void decisoes_roteiro::mostra_demissao(const Mundo&, const aviso_demissao_& a) {
     chamadas.emplace_back("mostra_demissao");
     demissoes_mostradas.push_back(a);
+}
+
+void decisoes_roteiro::mostra_trocas_tecnicos(const Mundo&, const std::vector<troca_tecnico_>& trocas) {
+    chamadas.emplace_back("mostra_trocas_tecnicos");
+    trocas_mostradas.push_back(trocas);
 }
 
 bool decisoes_roteiro::aceita_venda(const Mundo& m, const pedido_venda_& p) {
@@ -95,6 +101,19 @@ bool decisoes_roteiro::aceita_exigencia_renovacao(const Mundo& m, const pedido_r
     return proxima(renovacoes, [&] { return decisoes_computador::aceita_exigencia_renovacao(m, p); });
 }
 
+bool decisoes_roteiro::aceita_proposta_compra(const Mundo& m, const pedido_proposta_compra_& p) {
+    chamadas.emplace_back("aceita_proposta_compra");
+    pedidos_proposta_compra.push_back(p);
+    return proxima(propostas_compra, [&] { return decisoes_computador::aceita_proposta_compra(m, p); });
+}
+
+bool decisoes_roteiro::aceita_proposta_emprestimo(const Mundo& m, const pedido_proposta_emprestimo_& p) {
+    chamadas.emplace_back("aceita_proposta_emprestimo");
+    pedidos_proposta_emprestimo.push_back(p);
+    return proxima(propostas_emprestimo,
+                   [&] { return decisoes_computador::aceita_proposta_emprestimo(m, p); });
+}
+
 std::int32_t decisoes_roteiro::aceita_convite_selecao(const Mundo& m, const pedido_convite_selecao_& p) {
     chamadas.emplace_back("aceita_convite_selecao");
     return proxima(convites_selecao, [&] { return decisoes_computador::aceita_convite_selecao(m, p); });
@@ -112,6 +131,18 @@ void decisoes_roteiro::mostra_fim_temporada(const Mundo&) {
 bool decisoes_roteiro::marca_amistosos_pretemporada(const Mundo& m) {
     chamadas.emplace_back("marca_amistosos_pretemporada");
     return proxima(amistosos, [&] { return decisoes_computador::marca_amistosos_pretemporada(m); });
+}
+
+void decisoes_roteiro::marca_amistosos(Mundo& m, const pedido_amistosos_& p) {
+    chamadas.emplace_back("marca_amistosos");
+    pedidos_amistosos.push_back(p);
+    decisoes_computador::marca_amistosos(m, p);
+}
+
+bool decisoes_roteiro::confirma_amistoso(const Mundo& m, const pedido_confirmacao_amistoso_& p) {
+    chamadas.emplace_back("confirma_amistoso");
+    pedidos_confirmacao_amistoso.push_back(p);
+    return proxima(confirmacoes_amistoso, [&] { return decisoes_computador::confirma_amistoso(m, p); });
 }
 
 void decisoes_roteiro::mostra_clube_sem_divisao(const Mundo&, std::int32_t, std::int32_t) {

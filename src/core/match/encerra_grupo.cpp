@@ -1,5 +1,6 @@
 #include "match/encerra_grupo.h"
 
+#include "careers/carreira_tecnico.h"
 #include "careers/classicos.h"
 #include "careers/emails.h"
 
@@ -374,6 +375,8 @@ bool encerra_grupo(Mundo& m, const dados_grupo_& dados, const elencos_do_dia_* e
                     e->reservas[static_cast<std::size_t>(k)] = 0;
         if (tipo > 0) {
             contabiliza_resultado(m, tipo, casa, gc, gf, fora);
+            credita_tecnicos_partida(m, tipo, casa, fora, gc, gf);
+            confianca_pos_jogo(m, tipo, casa, fora, gc, gf);
             mensagem_classico(m, casa, fora, gc, gf);
             aplica_goleada(m, j);
         }

@@ -4,6 +4,8 @@
 #include <array>
 #include <map>
 
+#include "careers/convites.h"
+#include "careers/demissoes.h"
 #include "careers/desenvolvimento.h"
 #include "club/contratos.h"
 #include "match/contexto_partida.h"
@@ -13,11 +15,14 @@
 #include "match/grupo.h"
 #include "match/publico.h"
 #include "match/tecnico_computador.h"
+#include "season/amistosos.h"
 #include "season/calendario.h"
 #include "season/competicoes.h"
 #include "season/copa.h"
 #include "season/tabelas_liga.h"
 #include "season/tipos_competicao.h"
+#include "transfers/leiloes_computador.h"
+#include "transfers/mercado_computador.h"
 #include "transfers/transferencia.h"
 #include "world/arredonda.h"
 #include "world/indice.h"
@@ -118,6 +123,7 @@ std::string titulo_grupo(const Mundo& m, const grupo_do_dia_& g) {
 
 std::int32_t inicia_grupo(Mundo& m, const grupo_do_dia_& g) {
     novo_grupo(m);
+    if (g.tipo == tipo_amistoso) marca_amistosos_do_dia(m);
     for (const std::int32_t indice : g.partidas) {
         if (indice < 0 || static_cast<std::size_t>(indice) >= m.partidas.size()) continue;
         const partida_ p = m.partidas[static_cast<std::size_t>(indice)];
@@ -266,6 +272,11 @@ void reavalia_jogadores(Mundo& m) {
 
 avanco_dia_ avanca_dia(Mundo& m) {
     avanco_dia_ r;
+    const std::int32_t jogado = m.estado.tipo_dia;
+    // After a league day the computer clubs trade among themselves.
+    if (jogado == tipo_liga) r.trocas = transferencias_do_dia(m);
+    // The list of the changes of coach holds the last firings until the next day's ones.
+    m.trocas_tecnicos.clear();
     std::int32_t tipo = tipo_livre;
     for (std::int32_t volta = 0; volta <= dias_calendario; ++volta) {
         const std::int32_t antes = m.estado.dia_atual;
@@ -286,6 +297,9 @@ avanco_dia_ avanca_dia(Mundo& m) {
     // Every day, whoever is at the screen: the loans that have come to their end.
     vence_emprestimos(m);
     r.humano_no_dia = tipo >= 0 && humano_no_dia(m, tipo);
+    // Before a league day the computer clubs may auction players to the human coaches.
+    // They are shown in place of the main screen, so only on a day a human club plays.
+    if (tipo == tipo_liga && r.humano_no_dia) r.leiloes = sorteia_leiloes(m);
     r.tipo = tipo;
     m.estado.tipo_dia = tipo;
     // Every player's day starts over; strength and age stay within their bounds (as
@@ -308,9 +322,18 @@ avanco_dia_ avanca_dia(Mundo& m) {
         reavalia_jogadores(m);
         m.estado.flag_segundo_turno = 1;
     }
+    decisoes& d = decisoes_do_dia(m);
     if (tipo == tipo_livre) {
+        // The successful coaches' offers come before the season's screen (divisions of 20).
+        convites_de_fim_de_temporada(m, d);
         r.tela = proxima_tela::fim_temporada;
         return r;
+    }
+    // After a league day: the job offers, then the firings. A coach hired today has his turn today.
+    if (jogado == tipo_liga) {
+        convites_do_dia(m, jogado, d);
+        demissoes_do_dia(m, jogado, d);
+        r.humano_no_dia = humano_no_dia(m, tipo);
     }
     if (r.humano_no_dia) {
         r.tela = proxima_tela::principal;

@@ -99,7 +99,9 @@ enum class proxima_tela {
 struct avanco_dia_ {
     proxima_tela tela = proxima_tela::principal;
     bool humano_no_dia = false;
-    std::int32_t tipo = 0; // kind of the new current day
+    std::int32_t tipo = 0;    // kind of the new current day
+    std::int32_t trocas = 0;  // trades between computer clubs after the league day just played
+    std::int32_t leiloes = 0; // computer auctions to show before the new league day (0..2)
 };
 
 // "Continuar >>": the calendar moves to the next playing day (the rest day before a national-team
@@ -108,7 +110,9 @@ struct avanco_dia_ {
 // settled, the day's kind is stored, every player's
 // `escalado`, `valor_partida` and `gols_partida` are cleared, the day's line-ups and match records
 // emptied, the referees drawn; on the first round of the league's second turn, once a season, every
-// player is revalued; without a human in the next day its preparation runs (`prepara_dia`).
+// player is revalued; without a human in the next day its preparation runs (`prepara_dia`). After a
+// league day, before all that, the computer clubs trade among themselves; before a league day the
+// computer auctions of the day are drawn (the flow shows them before the day's screens).
 avanco_dia_ avanca_dia(Mundo& m);
 
 // A new market value for every player with a club (run by avanca_dia on the first round of the

@@ -34,7 +34,7 @@ template <class M, class V> void percorre_blocos(M& m, V& v) {
     v.lista(13, a.partidas_arquivadas);
     v.lista_vazia(14, 8); // national-team squad memberships
     v.lista(15, m.emails);
-    v.lista_vazia(16, 24); // friendly bookings
+    v.lista(16, m.amistosos);
     v.lista(17, m.paises);
     v.lista(18, m.partidas);
     v.lista(19, a.eventos_arquivados);
@@ -43,7 +43,7 @@ template <class M, class V> void percorre_blocos(M& m, V& v) {
     v.lista(22, m.artilheiros);
     v.lista(23, m.resultados_competicoes);
     v.lista(24, m.transferencias);
-    v.lista_vazia(25, 12); // coach hirings
+    v.lista(25, m.contratacoes_tecnicos);
     v.lista_vazia(26, 40); // stadium works
     v.lista(27, m.emprestimos);
     v.lista_vazia(28, 28); // fourth-division candidates
@@ -53,7 +53,7 @@ template <class M, class V> void percorre_blocos(M& m, V& v) {
     v.lista(32, a.gols_por_competicao);
     v.lista(33, a.jogos_por_competicao);
     v.lista(34, m.competicoes);
-    v.lista_vazia(35, 32); // coach season history
+    v.lista(35, m.historico_tecnicos);
     v.lista(36, m.escalacoes_padrao);
     v.lista_vazia(37, 8); // readmissoes
     v.lista(38, a.times_rodada);

@@ -166,7 +166,7 @@ bool tipo_dia_valido(std::int32_t t) {
 // What the rules that run after loading take for granted and the world's check does not cover.
 bool estado_coerente(const Mundo& m) {
     const estado_jogo_& e = m.estado;
-    if (e.num_humanos < 1 || e.num_humanos > max_humanos) return false;
+    if (e.num_humanos < 0 || e.num_humanos > max_humanos) return false;
     if (e.modo_divisoes != 2 && e.modo_divisoes != 4) return false;
     if (e.temporada < 1 || e.temporada > limite_temporada) return false;
     if (!tipo_dia_valido(e.tipo_dia)) return false;

@@ -310,8 +310,11 @@ void constroi_calendario(Mundo& m) {
 }
 
 int32_t proximo_dia_jogo(Mundo& m) {
-    return proximo_dia_jogo(m.calendario, m.estado,
-                            [&m](double data) { return amistoso_marcado(m.partidas, data); });
+    return proximo_dia_jogo(m.calendario, m.estado, [&m](double data) {
+        for (const amistoso_& a : m.amistosos)
+            if (!a.feito && a.mandante >= 0 && a.visitante >= 0 && a.data == data) return true;
+        return false;
+    });
 }
 
 int32_t primeiro_dia_liga(const Mundo& m) {

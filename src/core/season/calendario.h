@@ -47,8 +47,8 @@ int32_t primeiro_dia_liga(const calendario_& cal);
 std::vector<double> datas_do_tipo(const calendario_& cal, int32_t tipo);
 
 // The same on the world's own calendar, settings and fixtures. constroi_calendario decides the big
-// cup from the countries in play; proximo_dia_jogo stops on a friendly day when an unplayed friendly of
-// `m.partidas` falls on it.
+// cup from the countries in play; proximo_dia_jogo stops on a friendly day when an unplayed booking of
+// `m.amistosos` falls on it.
 bool copa_grande(const Mundo& m);
 void constroi_calendario(Mundo& m);
 int32_t proximo_dia_jogo(Mundo& m);

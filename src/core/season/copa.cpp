@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "careers/carreira_tecnico.h"
 #include "club/financas.h"
 #include "match/em_campo.h"
 #include "match/estatisticas_jogador.h"
@@ -130,6 +131,7 @@ void tie_decidido(Mundo& m, const pais_& pais, std::int32_t fase, const desfecho
     const std::int32_t tecnico = m.times[static_cast<std::size_t>(d.vencedor)].tecnico;
     if (indice_valido(m.tecnicos, tecnico))
         ++m.tecnicos[static_cast<std::size_t>(tecnico)].titulos_tecnico[tipo_copa];
+    credita_titulo_tecnico(m, d.vencedor, 20);
 }
 
 bool na_copa(const Mundo& m, std::int32_t c) {

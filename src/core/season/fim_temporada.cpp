@@ -1,17 +1,20 @@
 #include "season/fim_temporada.h"
 
+#include "careers/demissoes.h"
 #include "careers/desenvolvimento.h"
 #include "club/contratos.h"
 #include "club/elenco_time.h"
 #include "club/financas.h"
 #include "match/decisoes.h"
 #include "match/em_campo.h"
+#include "season/amistosos.h"
 #include "season/calendario.h"
 #include "season/competicoes.h"
 #include "season/copa.h"
 #include "season/sobe_e_desce.h"
 #include "season/tabelas_liga.h"
 #include "season/temporada_nova.h"
+#include "transfers/mercado_computador.h"
 #include "world/arredonda.h"
 #include "world/formatacao.h"
 #include "world/indice.h"
@@ -176,6 +179,10 @@ std::int32_t nova_temporada(Mundo& m) {
     // 11. Ageing and retirement.
     const auto aposentados = static_cast<std::int32_t>(envelhece_e_aposenta(m).size());
     // 12. The squads by position.
+    conta_elencos(m, data_do_dia(m));
+    // 14, 15. The computer clubs list their surplus and trade in the season's window.
+    lista_excedentes_temporada(m);
+    janela_transferencias(m);
     // 16. The new season's number, then its calendar and fixtures (the squads are counted on its first
     // day, below).
     ++m.estado.temporada;
@@ -195,14 +202,20 @@ void fim_temporada(Mundo& m) {
 }
 
 void inicia_temporada(Mundo& m, decisoes& d) {
+    // A human club gone down to the regional pool lets its coach go ("Demitido!" with the reason of a
+    // club out of the national championship); the list of human clubs closes up as they leave.
+    std::vector<std::int32_t> sem_divisao;
     for (std::int32_t h = 0; h < m.estado.num_humanos && h < max_humanos; ++h) {
         const std::int32_t c = m.estado.clubes_humanos[h];
-        if (!indice_valido(m.times, c)) continue;
-        if (m.times[static_cast<std::size_t>(c)].divisao <= 0)
-            d.mostra_clube_sem_divisao(m, m.estado.tecnicos_humanos[h], c);
+        if (indice_valido(m.times, c) && m.times[static_cast<std::size_t>(c)].divisao <= 0)
+            sem_divisao.push_back(c);
     }
+    for (std::int32_t c : sem_divisao)
+        demite_humano(m, c, d);
     m.estado.dia_atual = 1;
-    proximo_dia_jogo(m.calendario, m.estado);
+    descarta_amistosos(m);
+    amistosos_pre_temporada(m, d);
+    proximo_dia_jogo(m);
     m.estado.tipo_dia = m.calendario.tipo(m.estado.dia_atual);
     sorteia_arbitros(m);
 }

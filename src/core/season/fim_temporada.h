@@ -26,7 +26,8 @@ std::int32_t nova_temporada(Mundo& m);
 // The end of the season, from the match-day flow's last day: the team of the year, then the new season.
 void fim_temporada(Mundo& m);
 
-// "Continuar >>": a human club left without a national division is told; the first day of the new
+// "Continuar >>": a human club left without a national division is told; last season's friendlies are
+// dropped and the coaches are offered pre-season friendlies; the first day of the new
 // season becomes the current one. The match-day flow then goes on as after any day.
 void inicia_temporada(Mundo& m, decisoes& d);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "careers/carreira_tecnico.h"
 #include "club/financas.h"
 #include "season/monta_ligas.h"
 #include "season/tabelas.h"
@@ -29,6 +30,7 @@ void encerra_divisao(Mundo& m, const pais_& pais, std::int32_t divisao,
         const std::int32_t tecnico = m.times[static_cast<std::size_t>(tabela[0].clube)].tecnico;
         if (indice_valido(m.tecnicos, tecnico))
             ++m.tecnicos[static_cast<std::size_t>(tecnico)].titulos_tecnico[tipo_liga];
+        credita_titulo_tecnico(m, tabela[0].clube, divisao == 1 ? 25 : 0);
     }
     if (divisao == 1)
         for (std::size_t i = 0; i < tabela.size() && i < std::size(pontos_colocacao_primeira); ++i)

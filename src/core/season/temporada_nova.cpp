@@ -1,5 +1,6 @@
 #include "season/temporada_nova.h"
 
+#include "season/amistosos.h"
 #include "season/calendario.h"
 #include "season/competicoes.h"
 #include "season/copa.h"
@@ -15,6 +16,7 @@ void avisa(const progresso_fn& progresso, std::int32_t percentual) {
 // The calendar and the fixtures every season starts with.
 void calendario_e_ligas(Mundo& m) {
     m.partidas.clear();
+    descarta_amistosos(m);
     constroi_calendario(m.calendario, m.estado, copa_grande(m.estado.modo_divisoes, m.paises));
     for (std::size_t c = 0; c < m.paises.size(); ++c)
         gera_partidas(m.partidas, m.calendario, m.paises, m.estado.modo_divisoes, tipo_liga,

@@ -15,8 +15,7 @@ void embaralha_lista(std::vector<std::int32_t>& lista, aleatorio& rng) {
 
 void mercado_inicial(Mundo& m, std::int32_t clube, std::int32_t primeiro, std::int32_t fim) {
     if (!indice_valido(m.times, clube)) return;
-    const time_& t = m.times[static_cast<std::size_t>(clube)];
-    if (t.humano) return;
+    if (m.times[static_cast<std::size_t>(clube)].humano) return;
     primeiro = std::max(primeiro, 0);
     fim = std::min(fim, static_cast<std::int32_t>(m.jogadores.size()));
 
@@ -25,6 +24,16 @@ void mercado_inicial(Mundo& m, std::int32_t clube, std::int32_t primeiro, std::i
         const jogador_& j = m.jogadores[static_cast<std::size_t>(i)];
         if (j.time == clube && j.emprestimo < 2) lista.push_back(i);
     }
+    lista_excedentes(m, clube, std::move(lista));
+}
+
+void lista_excedentes(Mundo& m, std::int32_t clube, std::vector<std::int32_t> lista) {
+    if (!indice_valido(m.times, clube)) return;
+    const time_& t = m.times[static_cast<std::size_t>(clube)];
+    if (t.humano) return;
+    std::erase_if(lista, [&](std::int32_t i) {
+        return !indice_valido(m.jogadores, i) || m.jogadores[static_cast<std::size_t>(i)].time != clube;
+    });
     embaralha_lista(lista, m.rng);
 
     // Per position: more players than this puts one up for sale; the draw that must be beaten; the

@@ -21,3 +21,7 @@ void embaralha_lista(std::vector<std::int32_t>& lista, aleatorio& rng);
 // is below 40 (45). The position counts are the club's `nposicao`. A club managed by a human, or an
 // index outside the arrays, is left alone.
 void mercado_inicial(Mundo& m, std::int32_t clube, std::int32_t primeiro, std::int32_t fim);
+
+// The same listing for a club whose players (not on loan, in player order) are `lista`: at a new game
+// from the club's range, at every season start from the whole player array.
+void lista_excedentes(Mundo& m, std::int32_t clube, std::vector<std::int32_t> lista);

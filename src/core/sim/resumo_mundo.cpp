@@ -46,6 +46,7 @@ std::uint64_t resumo_mundo(const Mundo& m) {
     h.valor('e');
     h.valor(m.estado);
     h.lista('f', m.partidas);
+    h.lista('F', m.amistosos);
     h.lista('k', m.competicoes);
     h.valor(m.precos_sugeridos);
     h.lista('l', m.financas);
@@ -57,6 +58,8 @@ std::uint64_t resumo_mundo(const Mundo& m) {
     h.lista('E', m.emails);
     h.lista('X', m.transferencias);
     h.lista('Y', m.emprestimos);
+    h.lista('H', m.contratacoes_tecnicos);
+    h.lista('h', m.historico_tecnicos);
     const arquivos_partidas_& a = m.arquivo;
     h.lista('1', a.partidas_arquivadas);
     h.lista('2', a.eventos_arquivados);

@@ -10,6 +10,8 @@
 #include "match/rodada.h"
 #include "match/tecnico_computador.h"
 #include "setup/escolha_clubes.h"
+#include "transfers/leiloes_computador.h"
+#include "transfers/propostas.h"
 #include "world/aleatorio.h"
 #include "world/mundo.h"
 
@@ -71,6 +73,11 @@ void vezes_simuladas(Mundo& m, bool primeira_tela, andamento_simulacao_* a) {
     for (std::int32_t vez = proxima_vez(m, 0); vez != 0; vez = proxima_vez(m, vez)) {
         entra_tela_principal(m, primeira_tela);
         eventos_apos_entrada(m, primeira_tela);
+        const propostas_do_dia_ p = propostas_do_dia(m, d, primeira_tela);
+        if (a) {
+            a->propostas += (p.compra ? 1 : 0) + (p.emprestimo ? 1 : 0);
+            a->propostas_aceitas += (p.vendido ? 1 : 0) + (p.emprestado ? 1 : 0);
+        }
         if (a && a->mercado && !primeira_tela) negocia_substituto(m, d, a->negocios);
     }
 }
@@ -99,6 +106,11 @@ std::int32_t joga_dia_simulado(Mundo& m, andamento_simulacao_& a) {
 void avanca_dia_simulado(Mundo& m, andamento_simulacao_& a) {
     if (a.fim_temporada) return;
     const avanco_dia_ r = avanca_dia(m);
+    a.trocas += r.trocas;
+    if (r.leiloes > 0) {
+        decisoes_computador d;
+        a.leiloes += static_cast<std::int64_t>(leiloes_computador(m, d, r.leiloes).size());
+    }
     a.fim_temporada = r.tela == proxima_tela::fim_temporada;
     // Without a human in the day avanca_dia has prepared it already.
     a.dia_preparado = r.tela == proxima_tela::rodada;

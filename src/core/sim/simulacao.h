@@ -41,11 +41,18 @@ struct andamento_simulacao_ {
     // The stand-in coaches trade at their turns (the simulator's `--mercado`), and what they did.
     bool mercado = false;
     negocios_substituto_ negocios;
+    // The computer clubs' market: trades after league days, auctions shown, offers and loan requests
+    // that reached the coaches and how many of them the coaches took.
+    std::int64_t trocas = 0;
+    std::int64_t leiloes = 0;
+    std::int64_t propostas = 0;
+    std::int64_t propostas_aceitas = 0;
 };
 
 // The turns of the human coaches whose clubs play today, in turn order, as the main screen runs them:
 // the entry steps (the squad's morale events with their messages, ...) and, a moment later, the death
-// check. `primeira_tela`: the first turns after the new game, which skip the daily events. With
+// check and the offer events (purchase offers and loan requests, answered by the computer rules).
+// `primeira_tela`: the first turns after the new game, which skip the daily events. With
 // `a` and its `mercado` on, each coach may then make one market move (negocia_substituto).
 void vezes_simuladas(Mundo& m, bool primeira_tela, andamento_simulacao_* a = nullptr);
 
@@ -58,7 +65,8 @@ void prepara_dia_simulado(Mundo& m);
 // Returns the number of matches. Nothing is played once the season is over.
 std::int32_t joga_dia_simulado(Mundo& m, andamento_simulacao_& a);
 
-// "Continuar >>" after a played day: the next playing day, prepared here when no human plays in it.
+// "Continuar >>" after a played day: the next playing day, prepared here when no human plays in it; the
+// computer auctions drawn for it are held, the coaches' bids answered by the computer rules.
 // Sets `fim_temporada` when the season's last playing day is past.
 void avanca_dia_simulado(Mundo& m, andamento_simulacao_& a);
 

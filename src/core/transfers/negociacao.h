@@ -49,7 +49,7 @@ std::int32_t compra_reposicao(Mundo& m, std::int32_t clube, std::int32_t posicao
 std::int32_t chance_venda_diaria(std::int64_t preco, std::int64_t valor);
 
 // The day's sale of the listed players of the club at the screen (`clube_atual`): each may be bought, at
-// his asking price, by a computer club of the human club's division (or his country's last), which the
-// price costs nothing; the rescission fine applies and the coach gets the sale's message. Returns the
+// his asking price, by a computer club of the human club's division (or his country's last), which pays
+// the price; the rescission fine applies and the coach gets the sale's message. Returns the
 // players sold.
 std::int32_t venda_diaria(Mundo& m);

@@ -66,9 +66,7 @@ void muda_de_clube(Mundo& m, std::int32_t jogador, std::int32_t destino, std::in
     j.marca_moral = 0;
     j.avenda = 0;
     j.preco_venda = j.passe;
-    const double hoje = data_do_dia(m);
-    conta_elenco_time(m, origem, hoje);
-    conta_elenco_time(m, destino, hoje);
+    move_no_elenco(m, jogador, origem, destino, data_do_dia(m));
     const std::int32_t atual = m.estado.clube_atual;
     if (j.estrela && destino != atual && m.times[static_cast<std::size_t>(destino)].nivel > 22 &&
         clube_humano(m, atual))
@@ -209,6 +207,7 @@ bool compra_emprestado(Mundo& m, std::int32_t jogador) {
     e.jogador = -1;
     j.emprestimo = 0;
     j.time = dono;
+    move_no_elenco(m, jogador, comprador, dono, data_do_dia(m));
     move_folha(m, comprador, dono, rnd_fracao(j.salario, escala_dinheiro));
     return transfere(m, jogador, comprador, preco);
 }

@@ -12,6 +12,7 @@
 #include "match/jogo.h"
 #include "match/taticas.h"
 #include "season/partidas.h"
+#include "season/registros_amistosos.h"
 #include "season/registros_temporada.h"
 #include "transfers/registros_transferencias.h"
 #include "world/aleatorio.h"
@@ -36,6 +37,9 @@ struct Mundo {
 
     // The season's fixtures, in the order the builders appended them (saved).
     std::vector<partida_> partidas;
+    // The friendlies the human coaches booked this season, in booking order (saved); each has its fixture
+    // of kind 0 in `partidas`.
+    std::vector<amistoso_> amistosos;
     // The competition registry; a record's position is its competition number (saved).
     std::vector<competicao_> competicoes;
     // Reference ticket prices shown by the stadium screen (saved).
@@ -49,6 +53,16 @@ struct Mundo {
     std::vector<artilheiro_> artilheiros;
     std::vector<resultado_competicao_> resultados_competicoes;
     std::vector<timeano_> times_do_ano;
+    // Every hire of a coach, and each coach's seasons club by club (saved).
+    std::vector<contratacao_tecnico_> contratacoes_tecnicos;
+    std::vector<historico_tecnico_> historico_tecnicos;
+    // Per coach, the position in `historico_tecnicos` of his latest season record, so that the credits of
+    // every match find it at once; rebuilt from the list when it does not match. Not saved.
+    std::vector<std::int32_t> historico_atual;
+    // The changes of coach made by the day's firings, for the screen that lists them. Not saved.
+    std::vector<troca_tecnico_> trocas_tecnicos;
+    // "Pedir demissão" was confirmed: the next firing notice reads as a resignation. Not saved.
+    bool demissao_pedida = false;
     // Each club's cash when the season began (x10000), so that the world's check can prove the season's
     // ledger explains the cash. Set at a new game, a new season and a load; not saved.
     std::vector<std::int64_t> caixa_inicio_temporada;

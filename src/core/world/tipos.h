@@ -216,7 +216,10 @@ struct tecnico_ {
     std::int32_t pontos_mundo = 0;
     std::uint8_t marca_oferta = 0; // 1 until the job-offer screen of the season was shown
     std::uint8_t humano = 0;
-    std::uint8_t reservado_50[2] = {};
+    // 1 once a human coach was removed from the game's list: his record (and the career it names) stays
+    // his, and no new coach ever takes it over.
+    std::uint8_t saiu = 0;
+    std::uint8_t reservado_51[1] = {};
     std::int32_t marca_contratacao = 0; // 5 after any hire; only a coach at 0 may be poached
     std::uint8_t treina_selecao = 0;
     std::uint8_t recusou_selecao = 0;
@@ -417,7 +420,8 @@ QV_CAMPO_EM(tecnico_, pontos_pais, 40);
 QV_CAMPO_EM(tecnico_, pontos_mundo, 44);
 QV_CAMPO_EM(tecnico_, marca_oferta, 48);
 QV_CAMPO_EM(tecnico_, humano, 49);
-QV_CAMPO_EM(tecnico_, reservado_50, 50);
+QV_CAMPO_EM(tecnico_, saiu, 50);
+QV_CAMPO_EM(tecnico_, reservado_51, 51);
 QV_CAMPO_EM(tecnico_, marca_contratacao, 52);
 QV_CAMPO_EM(tecnico_, treina_selecao, 56);
 QV_CAMPO_EM(tecnico_, recusou_selecao, 57);

@@ -5,7 +5,9 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "club/financas.h"
@@ -49,9 +51,14 @@ class verificador_ {
         return {false, mensagem_};
     }
 
+    verificacao_ so_amistosos() {
+        if (amistosos()) return {};
+        return {false, mensagem_};
+    }
+
     verificacao_ executa() {
         if (jogadores() && times() && tecnicos() && paises() && selecoes() && estado() && partidas() &&
-            registros() && mercado() && emails() && arquivo() && dia())
+            amistosos() && registros() && mercado() && emails() && arquivo() && dia())
             return {};
         return {false, mensagem_};
     }
@@ -151,6 +158,8 @@ class verificador_ {
             if (t.tecnico >= 0 && m_.tecnicos[static_cast<std::size_t>(t.tecnico)].time != c)
                 return falha(r() + ": tecnico = " + num(t.tecnico) + ", mas o " + tecnico(t.tecnico) +
                              " tem time = " + num(m_.tecnicos[static_cast<std::size_t>(t.tecnico)].time));
+            // Every club (national-team entries aside) has a coach, and a human-run club a human one.
+            if (c < clubes_com_tecnico() && t.tecnico < 0) return falha(r() + ": o time está sem técnico");
             for (const auto& [campo, p] :
                  {std::pair{"capitao", t.capitao}, std::pair{"batedor", t.batedor}}) {
                 if (!jogador_ou_zero(r, campo, p)) return false;
@@ -181,6 +190,10 @@ class verificador_ {
                 return falha(r() + ": humano = " + num(t.humano) +
                              (humano ? ", mas o time é de um técnico humano do estado do jogo"
                                      : ", mas nenhum técnico humano do estado do jogo tem o time"));
+            if (t.tecnico >= 0 &&
+                (t.humano != 0) != (m_.tecnicos[static_cast<std::size_t>(t.tecnico)].humano != 0))
+                return falha(r() + ": humano = " + num(t.humano) + ", mas o " + tecnico(t.tecnico) +
+                             " tem humano = " + num(m_.tecnicos[static_cast<std::size_t>(t.tecnico)].humano));
         }
         return true;
     }
@@ -196,8 +209,33 @@ class verificador_ {
             if (t.time >= 0 && m_.times[static_cast<std::size_t>(t.time)].tecnico != k)
                 return falha(r() + ": time = " + num(t.time) + ", mas o " + time(t.time) +
                              " tem tecnico = " + num(m_.times[static_cast<std::size_t>(t.time)].tecnico));
+            if ((t.time >= 0) != (t.ativo != 0))
+                return falha(r() + ": ativo = " + num(t.ativo) + " com time = " + num(t.time));
+            if (t.saiu && (t.time >= 0 || t.humano == 0))
+                return falha(r() + ": saiu = 1, mas o técnico tem time = " + num(t.time) +
+                             " e humano = " + num(t.humano));
+        }
+        for (std::size_t i = 0; i < m_.contratacoes_tecnicos.size(); ++i) {
+            const contratacao_tecnico_& c = m_.contratacoes_tecnicos[i];
+            const auto r = [&] { return "contratação de técnico " + num(static_cast<std::int64_t>(i)); };
+            if (!indice(r, "tecnico", c.tecnico, m_.tecnicos.size(), false) ||
+                !indice(r, "clube", c.clube, m_.times.size(), false))
+                return false;
+        }
+        for (std::size_t i = 0; i < m_.historico_tecnicos.size(); ++i) {
+            const historico_tecnico_& h = m_.historico_tecnicos[i];
+            const auto r = [&] { return "histórico de técnico " + num(static_cast<std::int64_t>(i)); };
+            if (!indice(r, "tecnico", h.tecnico, m_.tecnicos.size(), false) ||
+                !indice(r, "clube", h.clube, m_.times.size(), false))
+                return false;
         }
         return true;
+    }
+
+    std::int32_t clubes_com_tecnico() const {
+        const std::int64_t n = std::int64_t{m_.estado.num_clubes} + m_.estado.num_estrangeiros;
+        return static_cast<std::int32_t>(
+            std::min<std::int64_t>(n, static_cast<std::int64_t>(m_.times.size())));
     }
 
     bool paises() {
@@ -274,7 +312,7 @@ class verificador_ {
     bool estado() {
         const estado_jogo_& e = m_.estado;
         const auto r = [&] { return std::string("estado do jogo"); };
-        if (!faixa(r, "num_humanos", e.num_humanos, 1, max_humanos) ||
+        if (!faixa(r, "num_humanos", e.num_humanos, 0, max_humanos) ||
             !indice(r, "clube_atual", e.clube_atual, m_.times.size(), false) ||
             !faixa(r, "dia_atual", e.dia_atual, 1, dias_calendario))
             return false;
@@ -292,6 +330,10 @@ class verificador_ {
             if (t >= 0 && !m_.tecnicos[static_cast<std::size_t>(t)].humano)
                 return falha(r() + ": " + tec.texto() + " = " + num(t) + ", mas o " + tecnico(t) +
                              " não é humano");
+            for (std::int32_t o = 0; o < h; ++o)
+                if (t >= 0 && e.tecnicos_humanos[o] == t)
+                    return falha(r() + ": " + tec.texto() + " = " + num(t) + " repete tecnicos_humanos[" +
+                                 num(o) + "]");
         }
         for (std::int32_t k = 0; k < 12; ++k) {
             const std::int32_t a = e.arbitros_dia[k];
@@ -322,6 +364,54 @@ class verificador_ {
                        10))
                 return false;
         return copas();
+    }
+
+    // The friendly bookings: both clubs of the array and different, or both -1 once cancelled (and then
+    // done); the padding zero; an open booking on a friendly day of the calendar, no club in two open
+    // bookings of one date, and the open bookings and the unplayed friendly fixtures matching one to one.
+    bool amistosos() {
+        std::map<std::tuple<std::int32_t, std::int32_t, double>, std::int32_t> abertos; // (home, away, date)
+        std::set<std::pair<std::int32_t, double>> ocupados;
+        for (std::size_t i = 0; i < m_.amistosos.size(); ++i) {
+            const amistoso_& a = m_.amistosos[i];
+            const auto r = [&] { return std::string("amistoso " + num(static_cast<std::int64_t>(i))); };
+            if (!indice(r, "mandante", a.mandante, m_.times.size()) ||
+                !indice(r, "visitante", a.visitante, m_.times.size()) || !faixa(r, "feito", a.feito, 0, 1))
+                return false;
+            for (const std::uint8_t b : a.zero)
+                if (b != 0) return falha(r() + ": bytes de preenchimento diferentes de zero");
+            const bool cancelado = a.mandante < 0 || a.visitante < 0;
+            if (cancelado && (a.mandante != -1 || a.visitante != -1 || !a.feito))
+                return falha(r() + ": cancelado pela metade (mandante = " + num(a.mandante) +
+                             ", visitante = " + num(a.visitante) + ", feito = " + num(a.feito) + ")");
+            if (!cancelado && a.mandante == a.visitante)
+                return falha(r() + ": o " + time(a.mandante) + " contra ele mesmo");
+            if (cancelado || a.feito) continue;
+            bool dia_de_amistoso = false;
+            for (std::int32_t d = 1; d <= dias_calendario && !dia_de_amistoso; ++d)
+                dia_de_amistoso = m_.calendario.tipo(d) == tipo_amistoso && m_.calendario.data(d) == a.data;
+            if (!dia_de_amistoso)
+                return falha(r() + ": a data " + num(static_cast<std::int64_t>(a.data)) +
+                             " não é um dia de amistosos do calendário");
+            for (const std::int32_t c : {a.mandante, a.visitante})
+                if (!ocupados.insert({c, a.data}).second)
+                    return falha(r() + ": o " + time(c) + " tem dois amistosos na mesma data");
+            ++abertos[{a.mandante, a.visitante, a.data}];
+        }
+        for (std::size_t i = 0; i < m_.partidas.size(); ++i) {
+            const partida_& p = m_.partidas[i];
+            if (p.tipo != tipo_amistoso || p.jogada || p.mandante < 0 || p.visitante < 0) continue;
+            const auto it = abertos.find({p.mandante, p.visitante, p.data});
+            if (it == abertos.end() || it->second == 0)
+                return falha("partida " + num(static_cast<std::int64_t>(i)) +
+                             ": amistoso por jogar sem reserva em amistosos");
+            --it->second;
+        }
+        for (const auto& [chave, n] : abertos)
+            if (n != 0)
+                return falha("reserva de amistoso do " + time(std::get<0>(chave)) + " contra o " +
+                             time(std::get<1>(chave)) + " sem a sua partida");
+        return true;
     }
 
     // The national cups: each tie's two legs hold the same clubs reversed, every club belongs to the cup's
@@ -402,6 +492,21 @@ class verificador_ {
             if (!indice(r, "jogador", t.jogador, m_.jogadores.size(), false) ||
                 !indice(r, "de", t.de, nt, false) || !indice(r, "para", t.para, nt, false))
                 return false;
+        }
+        // The computer clubs' sales of the latest day of trades never strip the seller of the sold
+        // player's position.
+        for (std::size_t i = m_.transferencias.size(); i-- > 0;) {
+            const transferencia_& t = m_.transferencias[i];
+            if (t.data != m_.transferencias.back().data) break;
+            if (t.preco <= 0 || t.de < 0 || t.para < 0 || m_.times[static_cast<std::size_t>(t.de)].humano ||
+                m_.times[static_cast<std::size_t>(t.para)].humano)
+                continue;
+            const std::int32_t pos = m_.jogadores[static_cast<std::size_t>(t.jogador)].posicao;
+            if (pos < 0 || pos >= num_posicoes) continue;
+            if (m_.times[static_cast<std::size_t>(t.de)].nposicao[pos] < 1)
+                return falha("transferência " + num(static_cast<std::int64_t>(i)) + ": o " + time(t.de) +
+                             " vendeu o " + jogador(t.jogador) + " e ficou sem jogadores da posição " +
+                             num(pos));
         }
         std::vector<std::uint8_t> emprestado(m_.jogadores.size(), 0);
         for (std::size_t i = 0; i < m_.emprestimos.size(); ++i) {
@@ -646,4 +751,8 @@ verificacao_ verifica_mundo(const Mundo& m) {
 
 verificacao_ verifica_emails(const Mundo& m) {
     return verificador_(m).so_emails();
+}
+
+verificacao_ verifica_amistosos(const Mundo& m) {
+    return verificador_(m).so_amistosos();
 }

@@ -26,10 +26,15 @@ struct verificacao_ {
 // - the game state: current club, human clubs and coaches, current day 1..366, the day's referees;
 // - fixtures: clubs inside the array or -1, kind 0..10, played only with both clubs and scores >= 0,
 //   league fixtures of a country in play; competition registry kinds 0..10;
+// - friendly bookings: clubs of the array (both -1 and done once cancelled), padding zero; each open booking
+//   on a friendly day of the calendar, no club twice on one date, open bookings and unplayed friendly
+//   fixtures one to one;
 // - one ledger per club, and each club's cash equal to its cash at the season's start plus the season's
 //   balance of its ledger (once the starting cash is marked); title registers, top scorers and the match
 //   archive with their players, clubs, competitions and archived matches inside their arrays;
-// - the market: transfers between clubs of the array; each active loan's player on loan away from his
+// - the market: transfers between clubs of the array; after the latest day of trades every computer
+//   club that sold a player to another computer club still has a player of his position; each active
+//   loan's player on loan away from his
 //   owner, and every player on loan (state 2) held by exactly one active loan;
 // - the inbox: each message's club inside the array or -1, sender, subject and body within the
 //   catalogue, its player 0 or inside the array (a club for a classic win), flags 0..1, the answer 0..2;
@@ -42,3 +47,5 @@ verificacao_ verifica_mundo(const Mundo& m);
 
 // The inbox's part of the checks alone (for small worlds that hold only clubs, players and messages).
 verificacao_ verifica_emails(const Mundo& m);
+// The friendly bookings' part alone (for small worlds of clubs and a calendar).
+verificacao_ verifica_amistosos(const Mundo& m);

@@ -1,5 +1,6 @@
 #include "fluxo/fluxo_jogo.h"
 
+#include "careers/demissoes.h"
 #include "club/vez_tecnico.h"
 #include "escalacao/tela_escalacao.h"
 #include "jogos_salvos/tela_carregar.h"
@@ -15,11 +16,13 @@
 #include "principal/tela_principal.h"
 #include "rodada/tela_resultados.h"
 #include "rodada/tela_rodada.h"
+#include "season/amistosos.h"
 #include "season/fim_temporada.h"
 #include "season/tela_fim_temporada.h"
 #include "setup/restaura_base.h"
 #include "setup/sessao.h"
 #include "setup/tela_inicial.h"
+#include "transfers/leiloes_computador.h"
 #include "world/indice.h"
 
 #include <QApplication>
@@ -226,10 +229,15 @@ void fluxo_jogo::constroi(const config_novo_jogo_& cfg) {
     construcao_->inicia();
 }
 
-// The world is built: the first coach whose club plays sees his main screen (the first screen skips the
-// daily events).
+// The world is built: the coaches may book pre-season friendlies, then the first coach whose club plays
+// sees his main screen (the first screen skips the daily events).
 void fluxo_jogo::construido() {
     fecha_telas_novo_jogo();
+    {
+        decisoes_qt d(sessao_.recursos, sessao_.pasta);
+        d.define_ao_abrir(ao_abrir_perguntas_);
+        amistosos_novo_jogo(sessao_.mundo, d);
+    }
     comeca_dias(true);
 }
 
@@ -315,6 +323,7 @@ void fluxo_jogo::mostra_principal() {
     ++telas_;
     connect(principal_, &tela_principal::escalar_time, this, &fluxo_jogo::escalar);
     connect(principal_, &tela_principal::sair_do_jogo, this, [this] { pede_saida(principal_); });
+    connect(principal_, &tela_principal::pedir_demissao, this, &fluxo_jogo::demissao);
     guarda(principal_);
     principal_->show();
     emit vez_mudou(vez_, principal_->clube());
@@ -368,6 +377,22 @@ void fluxo_jogo::avisa_vez() {
     caixa->open();
 }
 
+// "Pedir demissão" confirmed: the firing notice with the resignation wording, then the next coach whose
+// club plays today (the list of human clubs has closed up over the coach who left), or the day.
+void fluxo_jogo::demissao() {
+    if (!principal_ || rodada_) return;
+    Mundo& m = sessao_.mundo;
+    decisoes_qt d(sessao_.recursos, sessao_.pasta, principal_);
+    if (ao_abrir_dialogo_) d.define_ao_abrir(ao_abrir_dialogo_);
+    if (!pede_demissao(m, m.estado.tecnico_atual, d)) return;
+    vez_ = proxima_vez(m, std::max(vez_ - 1, 0));
+    if (vez_ != 0) {
+        mostra_principal();
+        return;
+    }
+    joga_dia(true);
+}
+
 void fluxo_jogo::escalar() {
     if (!principal_ || rodada_) return;
     const std::int32_t clube = principal_->clube();
@@ -390,6 +415,7 @@ void fluxo_jogo::joga_dia(bool preparar) {
     fecha_principal();
     Mundo& m = sessao_.mundo;
     decisoes_ = std::make_unique<decisoes_qt>(sessao_.recursos, sessao_.pasta);
+    if (ao_abrir_dialogo_) decisoes_->define_ao_abrir(ao_abrir_dialogo_);
     observador_ = std::make_unique<observador_som>(sessao_.sons, m.estado);
     m.decisor = decisoes_.get();
     m.observador = observador_.get();
@@ -413,6 +439,7 @@ void fluxo_jogo::proximo_grupo() {
     if (!rodada_) {
         rodada_ = new tela_rodada(m, sessao_.recursos, sessao_.pasta);
         decisoes_ = std::make_unique<decisoes_qt>(sessao_.recursos, sessao_.pasta, rodada_);
+        if (ao_abrir_dialogo_) decisoes_->define_ao_abrir(ao_abrir_dialogo_);
         decisoes_->define_ao_desempate([this] {
             if (rodada_) rodada_->mostra_desempate();
         });
@@ -463,6 +490,12 @@ void fluxo_jogo::continuar(const avanco_dia_& a) {
     fecha_dia();
     switch (a.tela) {
     case proxima_tela::principal:
+        // The computer clubs' auctions come before the coaches' turns.
+        if (a.leiloes > 0) {
+            decisoes_qt d(sessao_.recursos, sessao_.pasta);
+            if (ao_abrir_dialogo_) d.define_ao_abrir(ao_abrir_dialogo_);
+            leiloes_computador(sessao_.mundo, d, a.leiloes);
+        }
         comeca_dia(false);
         break;
     case proxima_tela::rodada:
@@ -493,6 +526,7 @@ void fluxo_jogo::inicia_nova_temporada() {
     Mundo& m = sessao_.mundo;
     {
         decisoes_qt d(sessao_.recursos, sessao_.pasta, temporada_);
+        d.define_ao_abrir(ao_abrir_perguntas_);
         inicia_temporada(m, d);
     }
     fecha(temporada_);

@@ -2,17 +2,16 @@
 // The game's one flow, which owns the order of the top-level screens. Screens only say what the player
 // chose (their signals); the flow opens the next screen, as the day advance and the coaches' turns decide:
 // the start screen; "Novo Jogo" with its options (or the custom world), the choice of clubs and coaches
-// and the construction; then the days — each human coach whose club plays gets his main screen in turn
-// (after a hand-over notice when coaches share the computer), "Escalar Time" opens the line-up screen, the
-// last confirmed line-up starts the match day (live groups on the match-day screen, the others in the quick
-// flow), the results screen waits for "Continuar >>", and the next day or the season's end follows: the
-// world turns over to the next season, the end-of-season screen shows the season just ended, and its
-// "Continuar >>" starts the new season's days.
-// "Carregar Jogo" opens the load screen; a loaded game goes on from the coaches' turns of its day.
-// The automatic saves of the options happen here too: at each main screen, at the first one of a new
-// season and at "Escalar Time".
-// Quitting belongs here too: "Sair do jogo" and the close button of every top-level screen of a game in
-// progress ask "Deseja sair do jogo?" before the game's progress is lost.
+// and the construction, and the offer of pre-season friendlies; then the days — each human coach whose club
+// plays gets his main screen in turn (after a hand-over notice when coaches share the computer), "Escalar
+// Time" opens the line-up screen, the last confirmed line-up starts the match day (live groups on the
+// match-day screen, the others in the quick flow), the results screen waits for "Continuar >>", and the next
+// day or the season's end follows: the world turns over to the next season, the end-of-season screen shows
+// the season just ended, and its "Continuar >>" starts the new season's days. "Carregar Jogo" opens the load
+// screen; a loaded game goes on from the coaches' turns of its day. The automatic saves of the options happen
+// here too: at each main screen, at the first one of a new season and at "Escalar Time". Quitting belongs
+// here too: "Sair do jogo" and the close button of every top-level screen of a game in progress ask "Deseja
+// sair do jogo?" before the game's progress is lost.
 #include "match/rodada.h"
 #include "setup/novo_jogo.h"
 
@@ -64,6 +63,14 @@ class fluxo_jogo : public QObject {
     // stored). By default the line-up screen, modal; tests may put another.
     using abre_escalacao_fn = std::function<int(sessao& s, std::int32_t clube, QWidget* pai)>;
     void define_abre_escalacao(abre_escalacao_fn f) { abre_escalacao_ = std::move(f); }
+    // Called with each dialog of the decisions the flow's screens open (job offers, firing notices, the
+    // day's changes of coach...) just before it waits (tests drive them through it).
+    void define_ao_abrir_dialogo(std::function<void(QWidget&)> f) { ao_abrir_dialogo_ = std::move(f); }
+
+    // Called with each screen of the coaches' questions at a new game and a new season ("Deseja marcar
+    // amistosos de pré-temporada?", the friendlies screens and their confirmations) before it waits for the
+    // person (tests answer them through it).
+    void define_ao_abrir_perguntas(std::function<void(QWidget&)> f) { ao_abrir_perguntas_ = std::move(f); }
 
     // "Sair do jogo" or a screen's close button: asks, and "Sim" ends the program.
     void pede_saida(QWidget* tela);
@@ -121,6 +128,7 @@ class fluxo_jogo : public QObject {
     void fecha_principal();
     void avisa_vez();
     void escalar();
+    void demissao();
     void proximo_grupo();
     void mostra_resultados();
     void continuar(const avanco_dia_& a);
@@ -137,6 +145,8 @@ class fluxo_jogo : public QObject {
     sessao& sessao_;
     QPointer<QWidget> inicio_;
     abre_escalacao_fn abre_escalacao_;
+    std::function<void(QWidget&)> ao_abrir_dialogo_;
+    std::function<void(QWidget&)> ao_abrir_perguntas_;
     bool em_jogo_ = false;
     bool mundo_construido_ = false;
     bool saindo_ = false;

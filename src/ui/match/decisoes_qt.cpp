@@ -1,14 +1,18 @@
 #include "match/decisoes_qt.h"
 
+#include "careers/dialogos_carreira.h"
 #include "match/dialogo_lesao.h"
 #include "match/observador.h"
 #include "match/tela_disputa_penaltis.h"
 #include "match/tela_ordem_penaltis.h"
 #include "match/tela_penalti.h"
-#include "transfers/tela_leilao.h"
+#include "season/tela_amistosos.h"
 #include "transfers/dialogos_compra.h"
+#include "transfers/tela_leilao.h"
 #include "world/mundo.h"
 
+#include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 decisoes_qt::decisoes_qt(const recursos_jogo& recursos, std::filesystem::path pasta, QWidget* pai)
@@ -123,9 +127,77 @@ bool decisoes_qt::aceita_venda(const Mundo& m, const pedido_venda_& p) {
     return dialogo.exec() == QDialog::Accepted;
 }
 
+bool decisoes_qt::aceita_proposta_compra(const Mundo& m, const pedido_proposta_compra_& p) {
+    fecha_penalti();
+    dialogo_proposta_compra dialogo(m, p, recursos_, pasta_, pai_);
+    avisa(dialogo);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+bool decisoes_qt::aceita_proposta_emprestimo(const Mundo& m, const pedido_proposta_emprestimo_& p) {
+    fecha_penalti();
+    dialogo_proposta_emprestimo dialogo(m, p, recursos_, pasta_, pai_);
+    avisa(dialogo);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
 bool decisoes_qt::aceita_salario(const Mundo& m, const pedido_salario_& p) {
     fecha_penalti();
     dialogo_aumento dialogo(m, p, recursos_, pai_);
+    avisa(dialogo);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+std::int32_t decisoes_qt::escolhe_convite(const Mundo& m, const pedido_convites_& p) {
+    fecha_penalti();
+    dialogo_convites dialogo(m, p, recursos_, pasta_, pai_);
+    avisa(dialogo);
+    dialogo.exec();
+    return dialogo.escolha();
+}
+
+void decisoes_qt::mostra_demissao(const Mundo& m, const aviso_demissao_& a) {
+    fecha_penalti();
+    dialogo_demissao dialogo(m, a, recursos_, pasta_, pai_);
+    avisa(dialogo);
+    dialogo.exec();
+}
+
+void decisoes_qt::mostra_trocas_tecnicos(const Mundo& m, const std::vector<troca_tecnico_>& trocas) {
+    fecha_penalti();
+    dialogo_trocas_tecnicos dialogo(m, trocas, recursos_, pasta_, pai_);
+    avisa(dialogo);
+    dialogo.exec();
+}
+
+bool decisoes_qt::marca_amistosos_pretemporada(const Mundo&) {
+    QMessageBox caixa(QMessageBox::Question, QStringLiteral("Amistosos de Pré-temporada"),
+                      QStringLiteral("Deseja marcar amistosos de pré-temporada?"), QMessageBox::NoButton,
+                      pai_);
+    caixa.setObjectName(QStringLiteral("pergunta_amistosos"));
+    QPushButton* sim = caixa.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
+    sim->setObjectName(QStringLiteral("sim"));
+    QPushButton* nao = caixa.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
+    nao->setObjectName(QStringLiteral("nao"));
+    caixa.setDefaultButton(sim);
+    caixa.setEscapeButton(nao);
+    avisa(caixa);
+    caixa.exec();
+    return caixa.clickedButton() == sim;
+}
+
+void decisoes_qt::marca_amistosos(Mundo& m, const pedido_amistosos_& p) {
+    fecha_penalti();
+    tela_amistosos tela(m, p.clube, p.pre_temporada, recursos_, pasta_, pai_);
+    // The screen's own confirmations reach whoever watches this one's screens.
+    tela.decisoes().define_ao_abrir(ao_abrir_);
+    tela.decisoes().define_ritmo(ritmo_);
+    avisa(tela);
+    tela.exec();
+}
+
+bool decisoes_qt::confirma_amistoso(const Mundo& m, const pedido_confirmacao_amistoso_& p) {
+    dialogo_confirmacao_amistoso dialogo(m, p, recursos_, pasta_, pai_);
     avisa(dialogo);
     return dialogo.exec() == QDialog::Accepted;
 }

@@ -48,6 +48,14 @@ class decisoes_qt : public decisoes_computador {
     // the raise a player asks to move.
     bool aceita_venda(const Mundo& m, const pedido_venda_& p) override;
     bool aceita_salario(const Mundo& m, const pedido_salario_& p) override;
+    // The offer and loan dialogs of the main screen ("Proposta de compra", "Proposta de empréstimo").
+    bool aceita_proposta_compra(const Mundo& m, const pedido_proposta_compra_& p) override;
+    bool aceita_proposta_emprestimo(const Mundo& m, const pedido_proposta_emprestimo_& p) override;
+
+    // The coach's career: the job offers, the firing notice and the day's changes of coach.
+    std::int32_t escolhe_convite(const Mundo& m, const pedido_convites_& p) override;
+    void mostra_demissao(const Mundo& m, const aviso_demissao_& a) override;
+    void mostra_trocas_tecnicos(const Mundo& m, const std::vector<troca_tecnico_>& trocas) override;
 
     // The penalty screen left open between the taker's choice and the kick, if any.
     tela_penalti* penalti_aberto() const;
@@ -56,6 +64,14 @@ class decisoes_qt : public decisoes_computador {
     std::int64_t lance_leilao(const Mundo& m, const pedido_lance_& p) override;
     void mostra_leilao(const Mundo& m, const aviso_leilao_& a) override;
     tela_leilao* leilao_aberto() const;
+
+    // -- friendlies --
+    // "Amistosos de Pré-temporada": "Deseja marcar amistosos de pré-temporada?" with "Sim" / "Não".
+    bool marca_amistosos_pretemporada(const Mundo& m) override;
+    // The friendlies screen of the club (pre-season mode or not), modal; the person books through it.
+    void marca_amistosos(Mundo& m, const pedido_amistosos_& p) override;
+    // "Confirmação de amistoso".
+    bool confirma_amistoso(const Mundo& m, const pedido_confirmacao_amistoso_& p) override;
 
   private:
     void fecha_penalti();

@@ -2,6 +2,7 @@
 
 #include "careers/emails.h"
 #include "careers/tela_emails.h"
+#include "careers/tela_tecnicos.h"
 #include "club/painel_clube.h"
 #include "club/regras_elenco.h"
 #include "club/tela_emprestimo.h"
@@ -20,6 +21,7 @@
 #include "rodada/tela_tabela_copa.h"
 #include "season/temporada_nova.h"
 #include "setup/sessao.h"
+#include "transfers/propostas.h"
 #include "transfers/tela_busca.h"
 #include "transfers/transferencia.h"
 #include "widgets/cor_texto.h"
@@ -161,7 +163,8 @@ QWidget* tela_principal::monta_barra() {
     QAction* opcoes = nova_acao(menu, QStringLiteral("Opções"), "acao_opcoes", true);
     opcoes->setShortcut(Qt::Key_F3);
     connect(opcoes, &QAction::triggered, this, &tela_principal::abre_opcoes);
-    nova_acao(menu, QStringLiteral("Pedir demissão"), "acao_demissao");
+    connect(nova_acao(menu, QStringLiteral("Pedir demissão"), "acao_demissao", true), &QAction::triggered,
+            this, &tela_principal::confirma_demissao);
     connect(nova_acao(menu, QStringLiteral("Sair do jogo"), "acao_sair", true), &QAction::triggered, this,
             &tela_principal::sair_do_jogo);
     connect(nova_acao(menu, QStringLiteral("Sobre o jogo"), "acao_sobre", true), &QAction::triggered, this,
@@ -187,7 +190,9 @@ QWidget* tela_principal::monta_barra() {
     });
     nova_acao(menu, QStringLiteral("2ª fase - Competições internacionais"), "acao_segunda_fase")
         ->setVisible(e.jogar_continental1 != 0);
-    nova_acao(menu, QStringLiteral("Jogos Amistosos"), "acao_amistosos")->setShortcut(Qt::Key_F9);
+    QAction* amistosos = nova_acao(menu, QStringLiteral("Jogos Amistosos"), "acao_amistosos", true);
+    amistosos->setShortcut(Qt::Key_F9);
+    connect(amistosos, &QAction::triggered, this, &tela_principal::abre_amistosos);
     com_menu(b, menu);
 
     b = botao(QStringLiteral("financas"), QStringLiteral("Finanças"), "botao_financas");
@@ -228,8 +233,17 @@ QWidget* tela_principal::monta_barra() {
     b = botao(QStringLiteral("tecnicos"), QStringLiteral("Informações do técnicos"), "botao_tecnicos");
     menu = new QMenu(b);
     menu->setObjectName(QStringLiteral("menu_tecnicos"));
-    nova_acao(menu, QStringLiteral("Ranking de Técnicos"), "acao_ranking_tecnicos");
-    nova_acao(menu, QStringLiteral("Adicionar/Remover ténicos"), "acao_adicionar_tecnicos");
+    connect(nova_acao(menu, QStringLiteral("Ranking de Técnicos"), "acao_ranking_tecnicos", true),
+            &QAction::triggered, this, [this] {
+                tela_ranking_tecnicos t(sessao_.mundo, sessao_.recursos, sessao_.pasta, this);
+                t.exec();
+            });
+    connect(nova_acao(menu, QStringLiteral("Adicionar/Remover ténicos"), "acao_adicionar_tecnicos", true),
+            &QAction::triggered, this, [this] {
+                tela_tecnicos t(sessao_.mundo, sessao_.recursos, this);
+                if (ao_abrir_tecnicos_) ao_abrir_tecnicos_(t);
+                t.exec();
+            });
     nova_acao(menu, QStringLiteral("Últimas contratações de técnicos"), "acao_contratacoes_tecnicos");
     com_menu(b, menu);
 
@@ -621,6 +635,12 @@ void tela_principal::eventos_depois_de_mostrar() {
     if (eventos_feitos_) return;
     eventos_feitos_ = true;
     const std::int32_t morto = eventos_apos_entrada(sessao_.mundo, primeira_);
+    // The computer clubs' offer for a player and request to borrow the one offered for loan.
+    const propostas_do_dia_ p = propostas_do_dia(sessao_.mundo, decisoes_mercado(), primeira_);
+    if (p.vendido || p.emprestado) {
+        atualiza_grade();
+        atualiza_painel_clube();
+    }
     if (morto < 0) return;
     atualiza_grade();
     atualiza_painel_clube();
@@ -651,4 +671,22 @@ void tela_principal::keyPressEvent(QKeyEvent* e) {
         return;
     }
     tela_fundo::keyPressEvent(e);
+}
+
+// "Pedir demissão": asked once more before the coach leaves his club.
+void tela_principal::confirma_demissao() {
+    auto* caixa = new QMessageBox(QMessageBox::Question, QStringLiteral("Confirmação"),
+                                  QStringLiteral("Deseja mesmo se demitir do time atual?"),
+                                  QMessageBox::NoButton, this);
+    caixa->setObjectName(QStringLiteral("confirma_demissao"));
+    QPushButton* sim = caixa->addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
+    sim->setObjectName(QStringLiteral("sim"));
+    QPushButton* nao = caixa->addButton(QStringLiteral("Não"), QMessageBox::NoRole);
+    nao->setObjectName(QStringLiteral("nao"));
+    caixa->setDefaultButton(nao);
+    caixa->setAttribute(Qt::WA_DeleteOnClose);
+    connect(caixa, &QMessageBox::buttonClicked, this, [this, sim](QAbstractButton* b) {
+        if (b == sim) QTimer::singleShot(0, this, &tela_principal::pedir_demissao);
+    });
+    caixa->open();
 }

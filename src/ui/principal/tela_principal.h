@@ -31,6 +31,7 @@ class dialogo_cores_time;
 class dialogo_numero;
 class tela_extrato;
 class tela_emprestimo;
+class tela_amistosos;
 class dialogo_contrato;
 class tela_busca;
 class tela_clubes;
@@ -38,6 +39,7 @@ class decisoes_qt;
 class dialogo_venda;
 class dialogo_aposentadoria;
 
+class tela_tecnicos;
 class tela_principal : public tela_fundo {
     Q_OBJECT
   public:
@@ -47,6 +49,10 @@ class tela_principal : public tela_fundo {
     ~tela_principal() override;
 
     std::int32_t clube() const { return clube_; }
+    // Called with the coaches' list as it opens from the menu (tests drive it through this).
+    void define_ao_abrir_tecnicos(std::function<void(tela_tecnicos&)> f) {
+        ao_abrir_tecnicos_ = std::move(f);
+    }
     const entrada_principal_& entrada() const { return entrada_; }
 
     grade_elenco* grade() const { return grade_; }
@@ -103,6 +109,11 @@ class tela_principal : public tela_fundo {
     // "Finanças do Time" (also Ctrl+F and a click on the cash) and "Empréstimo bancário".
     void abre_extrato();
     void abre_emprestimo();
+    // "Jogos Amistosos" (F9): the friendlies screen of the club.
+    void abre_amistosos();
+    void define_ao_abrir_amistosos(std::function<void(tela_amistosos&)> f) {
+        ao_abrir_amistosos_ = std::move(f);
+    }
     // Tests drive the screens opened from here.
     void define_ao_abrir_opcoes(std::function<void(tela_opcoes&)> f) { ao_abrir_opcoes_ = std::move(f); }
     void define_ao_abrir_classificacao(std::function<void(tela_classificacao&)> f) {
@@ -159,6 +170,8 @@ class tela_principal : public tela_fundo {
     void escalar_time();
     // "Sair do jogo": quit without saving.
     void sair_do_jogo();
+    // "Pedir demissão" confirmed with "Sim".
+    void pedir_demissao();
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -176,6 +189,7 @@ class tela_principal : public tela_fundo {
     void atualiza_proximo_jogo();
     void aplica_cores();
     void mostra_sobre();
+    void confirma_demissao();
 
     sessao& sessao_;
     std::int32_t clube_ = -1;
@@ -184,6 +198,7 @@ class tela_principal : public tela_fundo {
     std::int32_t selecionado_ = -1;
     bool eventos_feitos_ = false;
     bool pode_fechar_ = false;
+    std::function<void(tela_tecnicos&)> ao_abrir_tecnicos_;
     // The player whose contract was just renewed: "vender" and "contrato" stay disabled until another
     // player is selected.
     std::int32_t contrato_renovado_ = -1;
@@ -229,6 +244,7 @@ class tela_principal : public tela_fundo {
     std::function<void(tela_emails&)> ao_abrir_emails_;
     std::function<void(tela_extrato&)> ao_abrir_extrato_;
     std::function<void(tela_emprestimo&)> ao_abrir_emprestimo_;
+    std::function<void(tela_amistosos&)> ao_abrir_amistosos_;
     std::function<void(dialogo_contrato&)> ao_abrir_contrato_;
     std::function<void(tela_busca&)> ao_abrir_busca_;
     std::function<void(dialogo_venda&)> ao_abrir_venda_;

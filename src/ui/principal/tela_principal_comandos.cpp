@@ -18,6 +18,7 @@
 #include "principal/icones_principal.h"
 #include "principal/painel_jogador.h"
 #include "rodada/tela_classificacao.h"
+#include "season/tela_amistosos.h"
 #include "season/temporada_nova.h"
 #include "setup/sessao.h"
 #include "transfers/dialogo_venda.h"
@@ -202,6 +203,14 @@ void tela_principal::abre_emprestimo() {
     tela_emprestimo t(sessao_.mundo, clube_, sessao_.recursos, this);
     connect(&t, &tela_emprestimo::caixa_mudou, this, &tela_principal::atualiza_painel_clube);
     if (ao_abrir_emprestimo_) QTimer::singleShot(0, &t, [this, &t] { ao_abrir_emprestimo_(t); });
+    t.exec();
+    atualiza_painel_clube();
+}
+
+void tela_principal::abre_amistosos() {
+    tela_amistosos t(sessao_.mundo, clube_, false, sessao_.recursos, sessao_.pasta, this);
+    connect(&t, &tela_amistosos::caixa_mudou, this, &tela_principal::atualiza_painel_clube);
+    if (ao_abrir_amistosos_) QTimer::singleShot(0, &t, [this, &t] { ao_abrir_amistosos_(t); });
     t.exec();
     atualiza_painel_clube();
 }

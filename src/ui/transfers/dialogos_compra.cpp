@@ -5,6 +5,7 @@
 #include "world/formatacao.h"
 #include "world/indice.h"
 #include "world/mundo.h"
+#include "world/nomes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -112,4 +113,78 @@ dialogo_aumento::dialogo_aumento(const Mundo& m, const pedido_salario_& p, const
     setObjectName(QStringLiteral("dialogo_aumento"));
     texto_ = linha(texto_aumento(m, p), "texto", this);
     monta(nullptr, {texto_}, QStringLiteral("Aceitar"), QStringLiteral("Recusar"));
+}
+
+dialogo_proposta_compra::dialogo_proposta_compra(const Mundo& m, const pedido_proposta_compra_& p,
+                                                 const recursos_jogo& recursos,
+                                                 const std::filesystem::path& pasta, QWidget* pai)
+    : dialogo_mercado(recursos, QStringLiteral("Proposta de compra"), pai) {
+    setObjectName(QStringLiteral("dialogo_proposta_compra"));
+    auto* escudo = new QLabel(this);
+    escudo->setObjectName(QStringLiteral("escudo"));
+    escudo->setPixmap(escudo_partida(m, p.comprador, pasta, 64));
+    texto_ = linha(QStringLiteral("Está querendo comprar o jogador:"), "texto", this);
+
+    // The player beside the offer.
+    auto* ficha = new QWidget(this);
+    ficha->setObjectName(QStringLiteral("ficha"));
+    auto* lf = new QVBoxLayout(ficha);
+    lf->setContentsMargins(12, 0, 0, 0);
+    lf->setSpacing(2);
+    if (indice_valido(m.jogadores, p.jogador)) {
+        const jogador_& j = m.jogadores[static_cast<std::size_t>(p.jogador)];
+        lf->addWidget(linha(QStringLiteral("<b>") + nome_jogador_qt(m, p.jogador) + QStringLiteral("</b>"),
+                            "ficha_nome", ficha));
+        lf->addWidget(linha(QStringLiteral("Força: ") + QString::number(j.forca), "ficha_forca", ficha));
+        lf->addWidget(linha(QStringLiteral("Idade: ") + QString::number(j.idade), "ficha_idade", ficha));
+        lf->addWidget(linha(texto_qt(std::string(nome_habilidade(j.habilidade1))) + QStringLiteral(", ") +
+                                texto_qt(std::string(nome_habilidade(j.habilidade2))),
+                            "ficha_caracteristicas", ficha));
+        const std::int32_t pos = std::clamp(j.posicao, 0, num_posicoes - 1);
+        lf->addWidget(linha(texto_qt(std::string(nomes_posicoes[static_cast<std::size_t>(pos)])),
+                            "ficha_posicao", ficha));
+        lf->addWidget(
+            linha(QStringLiteral("Passe: $") + texto_qt(dinheiro_extenso(limita(j.passe / escala_dinheiro))),
+                  "ficha_passe", ficha));
+    }
+    lf->addStretch(1);
+
+    auto* oferta = new QWidget(this);
+    auto* lo = new QVBoxLayout(oferta);
+    lo->setContentsMargins(0, 0, 0, 0);
+    lo->setSpacing(6);
+    lo->addWidget(linha(nome_clube_qt(m, p.comprador), "tecnico", oferta));
+    lo->addWidget(texto_);
+    lo->addWidget(linha(nome_jogador_qt(m, p.jogador), "jogador", oferta));
+    lo->addWidget(linha(QStringLiteral("Valor da proposta:"), "rotulo_valor", oferta));
+    lo->addWidget(linha(QStringLiteral("$") + texto_qt(dinheiro_extenso(limita(p.valor))), "valor", oferta));
+    lo->addStretch(1);
+    auto* lado = new QWidget(this);
+    auto* ll = new QHBoxLayout(lado);
+    ll->setContentsMargins(0, 0, 0, 0);
+    ll->addWidget(oferta, 1);
+    ll->addWidget(ficha, 0);
+
+    monta(escudo,
+          {lado, linha(QStringLiteral("Deseja aceitar a proposta e vender o jogador?"), "pergunta", this)},
+          QStringLiteral("Sim"), QStringLiteral("Não"));
+    setMinimumWidth(560);
+}
+
+dialogo_proposta_emprestimo::dialogo_proposta_emprestimo(const Mundo& m, const pedido_proposta_emprestimo_& p,
+                                                         const recursos_jogo& recursos,
+                                                         const std::filesystem::path& pasta, QWidget* pai)
+    : dialogo_mercado(recursos, QStringLiteral("Proposta de empréstimo"), pai) {
+    setObjectName(QStringLiteral("dialogo_proposta_emprestimo"));
+    auto* escudo = new QLabel(this);
+    escudo->setObjectName(QStringLiteral("escudo"));
+    escudo->setPixmap(escudo_partida(m, p.clube, pasta, 64));
+    texto_ = linha(QStringLiteral("Está querendo por empréstimo o jogador:"), "texto", this);
+    monta(escudo,
+          {linha(nome_clube_qt(m, p.clube) + QStringLiteral(" (") + QString::number(p.divisao) +
+                     QStringLiteral("ª divisão)"),
+                 "tecnico", this),
+           texto_, linha(nome_jogador_qt(m, p.jogador), "valor", this),
+           linha(QStringLiteral("Deseja emprestar o jogador?"), "pergunta", this)},
+          QStringLiteral("Sim"), QStringLiteral("Não"));
 }

@@ -49,6 +49,26 @@ class dialogo_aumento : public dialogo_mercado {
                     QWidget* pai = nullptr);
 };
 
+// A computer club's offer for a player of the human club at the screen ("Proposta de compra"): the
+// buyer's crest and name, "Está querendo comprar o jogador:" and the player, "Valor da proposta:" and the
+// amount; beside them the player's strength, age, characteristics, position and value. "Sim" sells.
+class dialogo_proposta_compra : public dialogo_mercado {
+    Q_OBJECT
+  public:
+    dialogo_proposta_compra(const Mundo& m, const pedido_proposta_compra_& p, const recursos_jogo& recursos,
+                            const std::filesystem::path& pasta, QWidget* pai = nullptr);
+};
+
+// A computer club asks to borrow the player the human club offers for loan ("Proposta de empréstimo").
+// "Sim" lends him.
+class dialogo_proposta_emprestimo : public dialogo_mercado {
+    Q_OBJECT
+  public:
+    dialogo_proposta_emprestimo(const Mundo& m, const pedido_proposta_emprestimo_& p,
+                                const recursos_jogo& recursos, const std::filesystem::path& pasta,
+                                QWidget* pai = nullptr);
+};
+
 // "Para jogar no seu clube Zé quer um aumento de salário de 200%, passando seu salário para $12 300.
 // Deseja aceitar?"
 QString texto_aumento(const Mundo& m, const pedido_salario_& p);

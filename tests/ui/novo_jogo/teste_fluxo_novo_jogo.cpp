@@ -20,11 +20,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace fs = std::filesystem;
 
@@ -49,8 +52,22 @@ void escolhe(tela_escolha_time& tela, const QString& nome, int item = 1) {
 }
 
 // "Novo Jogo" on a start screen: the game's flow opens the new-game options.
+// The questions asked once the world is built, by title and text.
+QStringList perguntas_feitas;
+
+// "Novo Jogo" on a start screen: the game's flow opens the new-game options. The offer of pre-season
+// friendlies after the construction is declined ("Não").
 std::unique_ptr<fluxo_jogo> abre(sessao& s, QWidget* inicio) {
     auto f = std::make_unique<fluxo_jogo>(s, inicio);
+    f->define_ao_abrir_perguntas([](QWidget& w) {
+        auto* caixa = qobject_cast<QMessageBox*>(&w);
+        if (!caixa) return;
+        perguntas_feitas << caixa->windowTitle() + QStringLiteral(": ") + caixa->text();
+        QPointer<QMessageBox> alvo(caixa);
+        QTimer::singleShot(0, caixa, [alvo] {
+            if (alvo) alvo->findChild<QPushButton*>(QStringLiteral("nao"))->click();
+        });
+    });
     f->novo_jogo();
     return f;
 }
@@ -72,6 +89,11 @@ void espera_construcao(fluxo_jogo& f, const QString& foto = {}) {
 
 // The first coach of the turn order sees his main screen on the first playing day.
 void confere_primeiro_dia(sessao& s, fluxo_jogo& f) {
+    // Pre-season friendlies were offered once the world was built.
+    ASSERT_FALSE(perguntas_feitas.isEmpty());
+    EXPECT_EQ(perguntas_feitas.back(),
+              QStringLiteral("Amistosos de Pré-temporada: Deseja marcar amistosos de pré-temporada?"));
+    perguntas_feitas.clear();
     tela_principal* tela = f.tela();
     ASSERT_NE(tela, nullptr);
     EXPECT_TRUE(tela->isVisible());

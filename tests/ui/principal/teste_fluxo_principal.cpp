@@ -203,6 +203,9 @@ TEST_F(fluxo, temporada_inteira_com_dois_tecnicos) {
     QElapsedTimer relogio;
     relogio.start();
     while (!f.tela_temporada() && relogio.elapsed() < 240000) {
+        // The coaches keep their jobs: this test follows the turns, not the board's patience.
+        for (std::int32_t h = 0; h < m().estado.num_humanos; ++h)
+            m().times[static_cast<std::size_t>(m().estado.clubes_humanos[h])].cd = 100;
         if (tela_principal* t = f.tela(); t && t->isVisible()) {
             t->botao_escalar()->click();
             continue;

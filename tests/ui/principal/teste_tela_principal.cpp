@@ -294,13 +294,12 @@ TEST_F(tela, barra_teclas_e_comandos_que_ainda_virao) {
                             "Informações do técnicos",
                             "Campeões e estatísticas",
                             "Caixa de emails"};
-    // Only the options menu, the finances, the league tables, the club browser, the player search and the
-    // inbox have their screens already.
+    // Only the options menu, the calendar's menu (the friendlies), the finances, the league tables, the
+    // club browser, the player search, the coaches' menu and the inbox have their screens already.
     for (int i = 0; i < 11; ++i) {
         ASSERT_NE(t.botao_barra(i), nullptr);
         EXPECT_EQ(t.botao_barra(i)->toolTip(), dicas[i]);
-        EXPECT_EQ(t.botao_barra(i)->isEnabled(), i == 0 || i == 2 || i == 3 || i == 6 || i == 7 || i == 10)
-            << i;
+        EXPECT_EQ(t.botao_barra(i)->isEnabled(), i <= 3 || i == 6 || i == 7 || i == 8 || i == 10) << i;
     }
     EXPECT_EQ(t.botao_barra(11), nullptr);
 
@@ -312,13 +311,13 @@ TEST_F(tela, barra_teclas_e_comandos_que_ainda_virao) {
     } acoes[] = {
         {"acao_salvar", QKeySequence(Qt::Key_F2), true},
         {"acao_opcoes", QKeySequence(Qt::Key_F3), true},
-        {"acao_demissao", {}, false},
+        {"acao_demissao", {}, true},
         {"acao_sair", {}, true},
         {"acao_sobre", {}, true},
         {"acao_jogos_time", QKeySequence(Qt::Key_F4), false},
         {"acao_tabela_jogos", QKeySequence(Qt::CTRL | Qt::Key_T), false},
         {"acao_tabela_sulamericana", {}, false},
-        {"acao_amistosos", QKeySequence(Qt::Key_F9), false},
+        {"acao_amistosos", QKeySequence(Qt::Key_F9), true},
         {"acao_financas", QKeySequence(Qt::CTRL | Qt::Key_F), true},
         {"acao_emprestimo_bancario", {}, true},
         {"acao_classificacao", QKeySequence(Qt::Key_F5), true},
@@ -326,8 +325,8 @@ TEST_F(tela, barra_teclas_e_comandos_que_ainda_virao) {
         {"acao_estadio", {}, false},
         {"acao_procurar", QKeySequence(Qt::Key_F7), true},
         {"acao_times", QKeySequence(Qt::Key_F8), true},
-        {"acao_ranking_tecnicos", {}, false},
-        {"acao_adicionar_tecnicos", {}, false},
+        {"acao_ranking_tecnicos", {}, true},
+        {"acao_adicionar_tecnicos", {}, true},
         {"acao_contratacoes_tecnicos", {}, false},
         {"acao_campeoes", QKeySequence(Qt::Key_F10), false},
         {"acao_artilheiros", QKeySequence(Qt::Key_F11), false},

@@ -22,7 +22,9 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace principal_teste;
 
@@ -58,6 +60,9 @@ template <class F> bool conduz(fluxo_jogo& f, Mundo& m, F pronto) {
     QElapsedTimer relogio;
     relogio.start();
     while (!pronto() && relogio.elapsed() < 120000) {
+        // The coaches keep their jobs: these tests follow the season, not the board's patience.
+        for (std::int32_t h = 0; h < m.estado.num_humanos; ++h)
+            m.times[static_cast<std::size_t>(m.estado.clubes_humanos[h])].cd = 100;
         if (tela_principal* t = f.tela(); t && t->isVisible()) {
             t->botao_escalar()->click();
             continue;
@@ -148,8 +153,19 @@ TEST_F(fim_temporada_ui, ultima_rodada_tela_de_fim_e_segunda_temporada) {
     EXPECT_GT(esperadas, 0);
     EXPECT_EQ(linhas_time, esperadas);
 
-    // "Continuar >>": the new season's first day, with the coach's main screen.
+    // "Continuar >>": the offer of pre-season friendlies (declined), then the new season's first day, with
+    // the coach's main screen.
+    QStringList perguntas;
+    f.define_ao_abrir_perguntas([&perguntas](QWidget& w) {
+        auto* caixa = qobject_cast<QMessageBox*>(&w);
+        if (!caixa) return;
+        perguntas << caixa->text();
+        QTimer::singleShot(0, caixa,
+                           [caixa] { caixa->findChild<QPushButton*>(QStringLiteral("nao"))->click(); });
+    });
     t->botao_continuar()->click();
+    EXPECT_EQ(perguntas, QStringList{QStringLiteral("Deseja marcar amistosos de pré-temporada?")});
+    EXPECT_TRUE(m().amistosos.empty());
     QCoreApplication::processEvents();
     EXPECT_EQ(f.tela_temporada(), nullptr);
     ASSERT_NE(f.tela(), nullptr);

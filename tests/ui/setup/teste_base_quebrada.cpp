@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -93,6 +94,12 @@ TEST(base_quebrada, time_cortado_fica_de_fora_e_o_brasil_joga) {
     EXPECT_EQ(f.tela_opcoes()->varredura().jogaveis_por_pais[pais_brasil], 62);
 
     f.define_abre_escalacao(&escala_pelo_computador);
+    // The offer of pre-season friendlies once the world is built: "Não".
+    f.define_ao_abrir_perguntas([](QWidget& w) {
+        if (auto* caixa = qobject_cast<QMessageBox*>(&w))
+            QTimer::singleShot(0, caixa,
+                               [caixa] { caixa->findChild<QPushButton*>(QStringLiteral("nao"))->click(); });
+    });
     inicia_e_escolhe(f);
     ASSERT_TRUE(espera_ate([&] { return f.tela() || !f.em_jogo(); }));
     ASSERT_NE(f.tela(), nullptr) << "a construção falhou";
