@@ -11,20 +11,31 @@
 
 namespace {
 
-// The computer clubs' auctions come before the coaches' turns of many days that the flow tests play:
-// there every coach at the computer bids nothing. The auction screen's own tests bid themselves.
-void sem_lances_nos_leiloes() {
+// Many days that the flow tests play bring questions to the coach at the computer: an auction before the
+// coaches' turns, an offer for a player or a loan request on the main screen, the offer of pre-season
+// friendlies once a world is built. A test that does not answer them itself gets the coach who wants none
+// of it: he bids nothing and says "Não". The suites about those screens answer them themselves.
+void tecnico_que_recusa_tudo() {
     const auto* teste = ::testing::UnitTest::GetInstance()->current_test_info();
-    if (!teste || std::strcmp(teste->test_suite_name(), "venda") == 0) return;
+    if (!teste) return;
+    const bool proprios_leiloes = std::strcmp(teste->test_suite_name(), "venda") == 0;
+    const bool proprias_propostas = std::strcmp(teste->test_suite_name(), "propostas") == 0;
+    const bool proprios_amistosos = std::strcmp(teste->test_suite_name(), "amistosos_ui") == 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* tela = qobject_cast<tela_leilao*>(w);
-        if (!tela || !tela->isVisible()) continue;
-        auto* lance = tela->findChild<QLineEdit*>(QStringLiteral("lance"));
-        auto* ofertar = tela->findChild<QPushButton*>(QStringLiteral("ofertar"));
-        // A bidder's turn: the field is cleared for him and open.
-        if (!lance || !ofertar || !lance->isEnabled() || !lance->text().isEmpty()) continue;
-        lance->setText(QStringLiteral("0"));
-        ofertar->click();
+        if (!w->isVisible()) continue;
+        if (auto* tela = qobject_cast<tela_leilao*>(w); tela && !proprios_leiloes) {
+            auto* lance = tela->findChild<QLineEdit*>(QStringLiteral("lance"));
+            auto* ofertar = tela->findChild<QPushButton*>(QStringLiteral("ofertar"));
+            // A bidder's turn: the field is cleared for him and open.
+            if (!lance || !ofertar || !lance->isEnabled() || !lance->text().isEmpty()) continue;
+            lance->setText(QStringLiteral("0"));
+            ofertar->click();
+        } else if (!proprias_propostas && (w->objectName() == QStringLiteral("dialogo_proposta_compra") ||
+                                           w->objectName() == QStringLiteral("dialogo_proposta_emprestimo"))) {
+            if (auto* nao = w->findChild<QPushButton*>(QStringLiteral("nao"))) nao->click();
+        } else if (!proprios_amistosos && w->objectName() == QStringLiteral("pergunta_amistosos")) {
+            if (auto* nao = w->findChild<QPushButton*>(QStringLiteral("nao"))) nao->click();
+        }
     }
 }
 
@@ -34,9 +45,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     prepara_idioma_e_cores(app);
-    QTimer leiloes;
-    QObject::connect(&leiloes, &QTimer::timeout, &sem_lances_nos_leiloes);
-    leiloes.start(50);
+    QTimer recusas;
+    QObject::connect(&recusas, &QTimer::timeout, &tecnico_que_recusa_tudo);
+    recusas.start(50);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -13,10 +13,10 @@ float humor_mercado_sorteado(std::int32_t r) {
     return -0.1f;
 }
 
-entrada_principal_ entra_tela_principal(Mundo& m, bool primeira_tela) {
+entrada_principal_ entra_tela_principal(Mundo& m, bool primeira_tela, bool retomada) {
     entrada_principal_ r;
     const std::int32_t clube = m.estado.clube_atual;
-    r.humor_mercado = humor_mercado_sorteado(m.Random(10));
+    if (!retomada) r.humor_mercado = humor_mercado_sorteado(m.Random(10));
     if (!indice_valido(m.times, clube)) return r;
     if (!primeira_tela) {
         r.vendidos = venda_diaria(m);

@@ -18,13 +18,15 @@ struct entrada_principal_ {
     std::int32_t vendidos = 0;          // listed players sold by the day's sale
 };
 
-// Entering the screen for `clube_atual`, in order: the market mood is drawn (Random(10)); except on the
+// Entering the screen for `clube_atual`, in order: the market mood is drawn (Random(10)), except on the
+// screen that resumes a loaded game (`retomada`: the game was saved after that draw, so a loaded game
+// goes on exactly as the one that never stopped); except on the
 // first screen after a new game, a new season or a load, the day's sale of listed players and the squad
 // morale events run and the club
 // morale is recomputed (a club morale never computed yet is computed on the first screen too, without
 // drawing); then `disponiveis` and the squad counts are recounted for today, and the contract notices
 // go out (ended contracts renewed first when the automatic renewal is on).
-entrada_principal_ entra_tela_principal(Mundo& m, bool primeira_tela);
+entrada_principal_ entra_tela_principal(Mundo& m, bool primeira_tela, bool retomada = false);
 
 // The events of a moment after the screen is shown, once per turn and not on the first screen: on
 // league days the death check. Returns the player who died, or -1.

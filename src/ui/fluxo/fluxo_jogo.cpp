@@ -271,6 +271,7 @@ void fluxo_jogo::encerra_jogo() {
     if (!em_jogo_) return;
     em_jogo_ = false;
     mundo_construido_ = false;
+    clube_retomada_ = -1;
     fecha_telas_novo_jogo();
     fecha_dia();
     fecha_principal();
@@ -293,6 +294,9 @@ void fluxo_jogo::carrega_jogo() {
         // The world is the saved game's: its days go on from the coaches' turns, as after a new game.
         if (inicio_) inicio_->hide();
         nova_temporada_ = false;
+        // The coaches' turns start again from the first; the screens up to the one of the coach who
+        // saved had run their entry steps before the save.
+        clube_retomada_ = sessao_.mundo.estado.clube_atual;
         comeca_dias(true);
     });
     carga_->open();
@@ -319,7 +323,14 @@ void fluxo_jogo::comeca_dia(bool primeira_tela) {
 
 void fluxo_jogo::mostra_principal() {
     fecha_principal();
-    principal_ = new tela_principal(sessao_, primeira_);
+    // Resuming a loaded game: the screens up to the saving coach's draw nothing and skip the daily
+    // events; the coaches after him have their turns as in the game that never stopped.
+    const bool retomada = clube_retomada_ >= 0;
+    principal_ = new tela_principal(sessao_, primeira_ || retomada, nullptr, retomada);
+    if (retomada && principal_->clube() == clube_retomada_) {
+        clube_retomada_ = -1;
+        primeira_ = false;
+    }
     ++telas_;
     connect(principal_, &tela_principal::escalar_time, this, &fluxo_jogo::escalar);
     connect(principal_, &tela_principal::sair_do_jogo, this, [this] { pede_saida(principal_); });
@@ -327,7 +338,7 @@ void fluxo_jogo::mostra_principal() {
     guarda(principal_);
     principal_->show();
     emit vez_mudou(vez_, principal_->clube());
-    salva_automatico();
+    if (!retomada) salva_automatico(); // a resumed screen holds what the file holds
     avisa_vez();
 }
 
@@ -381,6 +392,8 @@ void fluxo_jogo::avisa_vez() {
 // club plays today (the list of human clubs has closed up over the coach who left), or the day.
 void fluxo_jogo::demissao() {
     if (!principal_ || rodada_) return;
+    principal_->eventos_depois_de_mostrar();
+    if (!principal_) return;
     Mundo& m = sessao_.mundo;
     decisoes_qt d(sessao_.recursos, sessao_.pasta, principal_);
     if (ao_abrir_dialogo_) d.define_ao_abrir(ao_abrir_dialogo_);
@@ -396,6 +409,8 @@ void fluxo_jogo::demissao() {
 void fluxo_jogo::escalar() {
     if (!principal_ || rodada_) return;
     const std::int32_t clube = principal_->clube();
+    principal_->eventos_depois_de_mostrar();
+    if (!principal_) return;
     principal_->salva_automatico(ocasiao_salvamento::escalar_time);
     if (!principal_ || abre_escalacao_(sessao_, clube, principal_) != QDialog::Accepted) return;
     vez_ = proxima_vez(sessao_.mundo, vez_);
@@ -412,6 +427,7 @@ void fluxo_jogo::joga_dia(bool preparar) {
     em_jogo_ = true;
     mundo_construido_ = true;
     vez_ = 0;
+    clube_retomada_ = -1;
     fecha_principal();
     Mundo& m = sessao_.mundo;
     decisoes_ = std::make_unique<decisoes_qt>(sessao_.recursos, sessao_.pasta);
@@ -490,11 +506,19 @@ void fluxo_jogo::continuar(const avanco_dia_& a) {
     fecha_dia();
     switch (a.tela) {
     case proxima_tela::principal:
-        // The computer clubs' auctions come before the coaches' turns.
+        // The computer clubs' auctions come before the coaches' turns. Their screen waits for the bids,
+        // so they open once "Continuar >>" has finished: the results screen it came from is closing.
         if (a.leiloes > 0) {
-            decisoes_qt d(sessao_.recursos, sessao_.pasta);
-            if (ao_abrir_dialogo_) d.define_ao_abrir(ao_abrir_dialogo_);
-            leiloes_computador(sessao_.mundo, d, a.leiloes);
+            const std::int32_t leiloes = a.leiloes;
+            QTimer::singleShot(0, this, [this, leiloes] {
+                {
+                    decisoes_qt d(sessao_.recursos, sessao_.pasta);
+                    if (ao_abrir_dialogo_) d.define_ao_abrir(ao_abrir_dialogo_);
+                    leiloes_computador(sessao_.mundo, d, leiloes);
+                }
+                comeca_dia(false);
+            });
+            break;
         }
         comeca_dia(false);
         break;

@@ -170,6 +170,7 @@ class fluxo_jogo : public QObject {
     std::int32_t vez_ = 0;
     bool primeira_ = false;
     bool nova_temporada_ = false; // the first main screen of a new season is still to come
+    std::int32_t clube_retomada_ = -1; // a loaded game resumes up to this club's turn
     int telas_ = 0;
 };
 

@@ -145,6 +145,7 @@ void tela_principal::abre_opcoes() {
 }
 
 bool tela_principal::salva_jogo() {
+    eventos_depois_de_mostrar();
     if (!salva_jogo_qt(sessao_, this, ao_abrir_nome_jogo_)) return false;
     if (!salvo_) {
         salvo_ = new QLabel(this);

@@ -25,6 +25,13 @@
 
 namespace {
 
+// A bid typed in thousands. "0" (any run of zeros) is the bid of a coach who wants nothing: it stays under the
+// current price, so he is out of this round, as a coach in the red is.
+std::optional<std::int64_t> le_lance(const QString& texto) {
+    if (!texto.isEmpty() && texto.count(QLatin1Char('0')) == texto.size()) return 0;
+    return le_milhares(texto.toStdString());
+}
+
 // Pauses of the screen, in milliseconds.
 constexpr int espera_resultado = 2500;
 constexpr int espera_saldo_negativo = 2000;
@@ -242,13 +249,13 @@ std::int64_t tela_leilao::espera_lance(double ritmo) {
 }
 
 void tela_leilao::campo_mudou() {
-    const auto v = le_milhares(lance_->text().toStdString());
+    const auto v = le_lance(lance_->text());
     ofertar_->setEnabled(em_lance_ && !lance_->text().isEmpty() && v.has_value());
 }
 
 void tela_leilao::oferta() {
     if (!ofertar_->isEnabled()) return;
-    const auto v = le_milhares(lance_->text().toStdString());
+    const auto v = le_lance(lance_->text());
     if (!v) return;
     const std::int64_t lance = *v * 1000;
     if (lance > caixa_) {

@@ -277,7 +277,7 @@ TEST(salvar_jogo, automatico_a_cada_tres_jogos) {
 // screen loads it, and the day is played exactly as the game that went on without stopping plays it.
 TEST(salvar_jogo, salva_sai_carrega_e_continua) {
     pasta_jogo_teste p;
-    std::uint64_t esperado = 0;
+    std::uint64_t esperado = 0, salvo = 0;
     std::int32_t dia_salvo = 0, clube = 0;
     {
         sessao_principal sp;
@@ -291,6 +291,7 @@ TEST(salvar_jogo, salva_sai_carrega_e_continua) {
         ASSERT_TRUE(f.tela()->salva_jogo());
         dia_salvo = sp.m().estado.dia_atual;
         clube = f.tela()->clube();
+        salvo = resumo_mundo(sp.m());
         // The game goes on without stopping: what the loaded one must reach.
         joga_um_dia(f, sp.m());
         esperado = resumo_mundo(sp.m());
@@ -318,6 +319,7 @@ TEST(salvar_jogo, salva_sai_carrega_e_continua) {
     EXPECT_EQ(s.mundo.estado.dia_atual, dia_salvo);
     EXPECT_EQ(f.tela()->clube(), clube);
     EXPECT_EQ(s.mundo.estado.nome_save.utf8(), "copa.s15");
+    EXPECT_EQ(resumo_mundo(s.mundo), salvo); // the resumed screen drew nothing
     s.mundo.estado.opvelocidade = 600;
     s.mundo.estado.opintervalo = 0;
     joga_um_dia(f, s.mundo);

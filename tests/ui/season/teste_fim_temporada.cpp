@@ -4,6 +4,7 @@
 #include "../foto.h"
 #include "../principal/mundo_principal.h"
 #include "careers/desenvolvimento.h"
+#include "match/decisoes.h"
 #include "principal/dialogo_aposentadoria.h"
 #include "principal/grade_elenco.h"
 #include "rodada/tela_intervalo.h"
@@ -87,12 +88,20 @@ QString texto(const grade_ordenavel* g, int linha, int coluna = 0) {
 TEST_F(fim_temporada_ui, ultima_rodada_tela_de_fim_e_segunda_temporada) {
     sp.prepara({7});
     const std::int32_t clube = humano();
-    // The season up to the human club's last match, without screens.
+    // The season up to the human club's last match, without screens; the coach keeps his club all along
+    // (the board stays content and he turns every job offer down).
+    struct fica_no_clube : decisoes_computador {
+        std::int32_t escolhe_convite(const Mundo&, const pedido_convites_&) override { return -1; }
+    } fica;
+    m().decisor = &fica;
     andamento_simulacao_ a;
-    joga_dias(m(), a, -1,
-              [&](const Mundo&, const andamento_simulacao_&) { return jogos_de_liga_por_jogar(clube) > 1; });
+    joga_dias(m(), a, -1, [&](const Mundo&, const andamento_simulacao_&) {
+        m().times[static_cast<std::size_t>(clube)].cd = 100;
+        return jogos_de_liga_por_jogar(clube) > 1;
+    });
     ASSERT_FALSE(a.fim_temporada);
     avanca_dia_simulado(m(), a);
+    m().decisor = nullptr;
     ASSERT_EQ(jogos_de_liga_por_jogar(clube), 1);
     ASSERT_FALSE(a.dia_preparado);
     const std::int32_t temporada = m().estado.temporada;

@@ -274,7 +274,9 @@ TEST_F(venda, leilao_entre_dois_tecnicos) {
         l.botao_ofertar()->click();
         aviso1 = l.aviso()->text();
         salva_foto(l, QStringLiteral("leilao_lance_recusado"));
-        digita(l.campo_lance(), QStringLiteral("200"));
+        // He then wants nothing: "0" is a bid the screen takes, under the price, so he is out.
+        digita(l.campo_lance(), QStringLiteral("0"));
+        EXPECT_TRUE(l.botao_ofertar()->isEnabled());
         l.botao_ofertar()->click();
     });
     r.acoes.push_back([&](tela_leilao& l) {
