@@ -5,9 +5,13 @@
 #include "match/decisoes_roteiro.h"
 #include "season/amistosos.h"
 #include "season/calendario.h"
+#include "season/gera_partidas.h"
+#include "season/jogos_do_clube.h"
+#include "season/tipos_competicao.h"
 #include "world/data.h"
 #include "world/formatacao.h"
 #include "world/mundo.h"
+#include "world/nomes.h"
 #include "world/verifica_mundo.h"
 
 #include "mundo_ligas.h"
@@ -393,3 +397,68 @@ TEST(Amistosos, RegraDoComputador) {
 }
 
 } // namespace
+
+// The fixture list of a club: its fixtures by date with the booked friendly among them, the labels of each
+// kind by the club's continent, and the filters.
+TEST(Amistosos, JogosDoClubeComOAmistosoEOsRotulos) {
+    mundo_amistosos w;
+    const std::int32_t h = mundo_amistosos::humano;
+    const std::int32_t dia = datas_amistoso(w.m, h, true).at(0);
+    decisoes_roteiro d;
+    ASSERT_EQ(marca_amistoso(w.m, d, h, dia, 3, true).recusa, recusa_amistoso::nenhuma);
+    gera_partidas(w.m, tipo_liga, 0);
+    const std::vector<linha_jogo_> todos = jogos_do_clube(w.m, h);
+    ASSERT_GT(todos.size(), 1u);
+    for (std::size_t i = 1; i < todos.size(); ++i)
+        EXPECT_LE(w.m.partidas[static_cast<std::size_t>(todos[i - 1].partida)].data,
+                  w.m.partidas[static_cast<std::size_t>(todos[i].partida)].data);
+    const std::vector<linha_jogo_> amistosos = jogos_do_clube(w.m, h, tipo_amistoso);
+    ASSERT_EQ(amistosos.size(), 1u);
+    EXPECT_EQ(amistosos[0].campeonato, "Amistoso");
+    EXPECT_TRUE(amistosos[0].em_casa);
+    EXPECT_EQ(amistosos[0].placar, "x");
+    EXPECT_TRUE(amistosos[0].publico.empty() && amistosos[0].renda.empty());
+    EXPECT_EQ(amistosos[0].data, data_curta(w.m.partidas[static_cast<std::size_t>(amistosos[0].partida)].data) +
+                                     " - " +
+                                     std::string(nome_dia_semana_curto(
+                                         dia_semana(w.m.partidas[static_cast<std::size_t>(amistosos[0].partida)].data))));
+    // Played: the score, the attendance and the income in words.
+    partida_& p = w.m.partidas[static_cast<std::size_t>(amistosos[0].partida)];
+    p.jogada = 1;
+    p.gols_mandante = 2;
+    p.gols_visitante = 1;
+    p.publico = 12345;
+    p.renda = 2'500'000;
+    const linha_jogo_ jogado = jogos_do_clube(w.m, h, tipo_amistoso).at(0);
+    EXPECT_EQ(jogado.placar, "2x1");
+    EXPECT_EQ(jogado.publico, "12 345");
+    EXPECT_EQ(jogado.renda, "$ 2 milhões 500 mil");
+    EXPECT_EQ(partida_arquivada_do_jogo(w.m, jogado.partida), -1); // nothing archived for it
+
+    std::vector<std::string> filtros;
+    for (const filtro_jogos_& f : filtros_jogos_do_clube(w.m, h))
+        filtros.push_back(f.texto);
+    EXPECT_EQ(filtros, (std::vector<std::string>{"Todos os jogos", "Nacional", "Amistosos"}));
+
+    struct caso {
+        const char* pais;
+        std::int32_t tipo;
+        const char* rotulo;
+    };
+    const caso casos[] = {
+        {"Brasil", tipo_liga, "Campeonato Brasileiro"}, {"Brasil", tipo_copa, "Copa do Brasil"},
+        {"Brasil", tipo_continental1, "Libertadores"},  {"Brasil", tipo_continental2, "Sul-Americana"},
+        {"Brasil", tipo_recopa, "Recopa Sul-Americana"}, {"Itália", tipo_continental1, "Liga Campeões"},
+        {"Itália", tipo_continental2, "Liga Europa"},   {"Itália", tipo_recopa, "Recopa Europeia"},
+        {"Japão", tipo_continental1, "Liga Asiática"},  {"Brasil", tipo_mundial, "Mundial Interclubes"},
+        {"Brasil", 7, ""},
+    };
+    for (const caso& c : casos) {
+        std::int32_t pais = -1;
+        for (std::int32_t k = 0; k < 400 && pais < 0; ++k)
+            if (nome_pais(k) == c.pais) pais = k;
+        ASSERT_GE(pais, 0) << c.pais;
+        w.m.times[h].pais = pais;
+        EXPECT_EQ(rotulo_competicao(w.m, h, c.tipo), c.rotulo) << c.pais << " " << c.tipo;
+    }
+}

@@ -19,6 +19,7 @@
 #include "principal/painel_jogador.h"
 #include "rodada/tela_classificacao.h"
 #include "rodada/tela_tabela_copa.h"
+#include "season/tela_jogos_clube.h"
 #include "season/temporada_nova.h"
 #include "setup/sessao.h"
 #include "transfers/propostas.h"
@@ -81,11 +82,11 @@ QString nome_estilo(const QColor& c) {
 
 } // namespace
 
-tela_principal::tela_principal(sessao& s, bool primeira_tela, QWidget* pai)
+tela_principal::tela_principal(sessao& s, bool primeira_tela, QWidget* pai, bool retomada)
     : tela_fundo(s.recursos, pai), sessao_(s), clube_(s.mundo.estado.clube_atual), primeira_(primeira_tela) {
     setObjectName(QStringLiteral("tela_principal"));
     setWindowTitle(QStringLiteral("Quintavo 2015"));
-    entrada_ = entra_tela_principal(sessao_.mundo, primeira_);
+    entrada_ = entra_tela_principal(sessao_.mundo, primeira_, retomada);
 
     auto* corpo = new QHBoxLayout;
     corpo->setSpacing(8);
@@ -174,8 +175,13 @@ QWidget* tela_principal::monta_barra() {
     b = botao(QStringLiteral("calendario"), QStringLiteral("Calendário de partidas"), "botao_calendario");
     menu = new QMenu(b);
     menu->setObjectName(QStringLiteral("menu_calendario"));
-    nova_acao(menu, QStringLiteral("Jogos do seu time"), "acao_jogos_time")
-        ->setShortcuts({QKeySequence(Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_J)});
+    QAction* jogos = nova_acao(menu, QStringLiteral("Jogos do seu time"), "acao_jogos_time", true);
+    jogos->setShortcuts({QKeySequence(Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_J)});
+    connect(jogos, &QAction::triggered, this, [this] {
+        tela_jogos_clube t(sessao_.mundo, clube_, sessao_.recursos, sessao_.pasta, this);
+        if (ao_abrir_jogos_) QTimer::singleShot(0, &t, [this, &t] { ao_abrir_jogos_(t); });
+        t.exec();
+    });
     nova_acao(menu, QStringLiteral("Tabela de jogos"), "acao_tabela_jogos")
         ->setShortcut(Qt::CTRL | Qt::Key_T);
     nova_acao(menu, QStringLiteral("Tabela Sul-Americana"), "acao_tabela_sulamericana");

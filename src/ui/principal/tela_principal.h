@@ -40,12 +40,14 @@ class dialogo_venda;
 class dialogo_aposentadoria;
 
 class tela_tecnicos;
+class tela_jogos_clube;
 class tela_principal : public tela_fundo {
     Q_OBJECT
   public:
     // Runs the entry steps for `clube_atual` (`primeira_tela`: the first screen after a new game, a
-    // new season or a load, which skips the daily events) and builds the screen.
-    tela_principal(sessao& s, bool primeira_tela, QWidget* pai = nullptr);
+    // new season or a load, which skips the daily events; `retomada`: the one that resumes a loaded game,
+    // which draws nothing) and builds the screen.
+    tela_principal(sessao& s, bool primeira_tela, QWidget* pai = nullptr, bool retomada = false);
     ~tela_principal() override;
 
     std::int32_t clube() const { return clube_; }
@@ -53,6 +55,8 @@ class tela_principal : public tela_fundo {
     void define_ao_abrir_tecnicos(std::function<void(tela_tecnicos&)> f) {
         ao_abrir_tecnicos_ = std::move(f);
     }
+    // Called with "Jogos do seu time" once it waits (tests drive it through this).
+    void define_ao_abrir_jogos(std::function<void(tela_jogos_clube&)> f) { ao_abrir_jogos_ = std::move(f); }
     const entrada_principal_& entrada() const { return entrada_; }
 
     grade_elenco* grade() const { return grade_; }
@@ -157,7 +161,9 @@ class tela_principal : public tela_fundo {
     void define_ao_abrir_nome_jogo(ao_abrir_nome_jogo_fn f) { ao_abrir_nome_jogo_ = std::move(f); }
     QLabel* rotulo_salvo() const { return salvo_; }
 
-    // The events a moment after the screen is shown (the death check); runs once.
+    // The events a moment after the screen is shown (the death check, the computer clubs' offers); runs
+    // once. The turn's events happen whatever the coach's speed: leaving the screen or saving the game
+    // runs them first when their moment has not come yet, so a save holds the turn after them.
     void eventos_depois_de_mostrar();
     QMessageBox* aviso_falecimento() const { return falecimento_; }
 
@@ -199,6 +205,7 @@ class tela_principal : public tela_fundo {
     bool eventos_feitos_ = false;
     bool pode_fechar_ = false;
     std::function<void(tela_tecnicos&)> ao_abrir_tecnicos_;
+    std::function<void(tela_jogos_clube&)> ao_abrir_jogos_;
     // The player whose contract was just renewed: "vender" and "contrato" stay disabled until another
     // player is selected.
     std::int32_t contrato_renovado_ = -1;

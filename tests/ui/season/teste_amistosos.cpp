@@ -6,11 +6,13 @@
 #include "club/tela_extrato.h"
 #include "match/decisoes_qt.h"
 #include "match/em_campo.h"
+#include "rodada/relatorio_partida.h"
 #include "rodada/tela_intervalo.h"
 #include "rodada/tela_resultados.h"
 #include "rodada/tela_rodada.h"
 #include "season/amistosos.h"
 #include "season/tela_amistosos.h"
+#include "season/tela_jogos_clube.h"
 #include "season/tipos_competicao.h"
 #include "widgets/grade_ordenavel.h"
 #include "world/formatacao.h"
@@ -18,6 +20,7 @@
 #include "world/verifica_mundo.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +28,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 using namespace principal_teste;
@@ -242,11 +247,60 @@ TEST(amistosos_ui, pre_temporada_e_tela_principal_jogados_ao_vivo_com_a_cota_no_
     EXPECT_TRUE(v.ok) << v.mensagem;
 
     // The fees on the statement's "Diversos".
-    tela_extrato extrato(m, h, sp.s.recursos, f.tela_fim());
-    auto* diversos = extrato.findChild<QLabel*>(QStringLiteral("valor_diversos"));
-    ASSERT_NE(diversos, nullptr);
-    EXPECT_EQ(diversos->text(), QStringLiteral("$") + texto_qt(agrupa_digitos(150'000)));
-    salva_foto(extrato, QStringLiteral("amistoso_extrato"));
+    {
+        tela_extrato extrato(m, h, sp.s.recursos, f.tela_fim());
+        auto* diversos = extrato.findChild<QLabel*>(QStringLiteral("valor_diversos"));
+        ASSERT_NE(diversos, nullptr);
+        EXPECT_EQ(diversos->text(), QStringLiteral("$") + texto_qt(agrupa_digitos(150'000)));
+        salva_foto(extrato, QStringLiteral("amistoso_extrato"));
+    }
+
+    // The next main screen's "Jogos do seu time" lists both friendlies, played, among the league's fixtures.
+    f.tela_fim()->botao_continuar()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.tela() != nullptr; }, 20000));
+    QStringList amistosos, filtros;
+    int linhas_todas = 0, linhas_amistosos = 0, relatorios = 0;
+    f.tela()->define_ao_abrir_jogos([&](tela_jogos_clube& t) {
+        for (int i = 0; i < t.filtro()->count(); ++i)
+            filtros << t.filtro()->itemText(i);
+        const modelo_grade* g = t.grade()->modelo();
+        linhas_todas = g->rowCount();
+        int linha_amistoso = -1;
+        for (int l = 0; l < g->rowCount(); ++l) {
+            if (g->celula(l, u"campeonato")->texto != QStringLiteral("Amistoso")) {
+                EXPECT_EQ(g->celula(l, u"campeonato")->texto, QStringLiteral("Campeonato Brasileiro"));
+                continue;
+            }
+            if (linha_amistoso < 0) linha_amistoso = l;
+            amistosos << g->celula(l, u"local")->texto + QStringLiteral(" ") + g->celula(l, u"data")->texto;
+            EXPECT_TRUE(g->celula(l, u"placar")->texto.contains(QRegularExpression(QStringLiteral("^\\d+x\\d+$"))));
+            EXPECT_TRUE(g->celula(l, u"renda")->texto.startsWith(QStringLiteral("$ ")));
+        }
+        // The last row is a league match still to come: "x" and no attendance.
+        EXPECT_EQ(g->celula(g->rowCount() - 1, u"placar")->texto, QStringLiteral("x"));
+        EXPECT_TRUE(g->celula(g->rowCount() - 1, u"publico")->texto.isEmpty());
+        salva_foto(t, QStringLiteral("jogos_do_seu_time"));
+        t.define_ao_abrir_relatorio([&relatorios](relatorio_partida& r) {
+            ++relatorios;
+            QTimer::singleShot(0, &r, &QDialog::accept);
+        });
+        t.abre_relatorio(linha_amistoso);
+        t.abre_relatorio(g->rowCount() - 1); // not played: nothing opens
+        t.filtro()->setCurrentIndex(t.filtro()->findText(QStringLiteral("Amistosos")));
+        linhas_amistosos = t.grade()->modelo()->rowCount();
+        t.accept();
+    });
+    QAction* jogos = f.tela()->findChild<QAction*>(QStringLiteral("acao_jogos_time"));
+    ASSERT_NE(jogos, nullptr);
+    jogos->trigger();
+    EXPECT_EQ(filtros.mid(0, 3), (QStringList{QStringLiteral("Todos os jogos"), QStringLiteral("Nacional"),
+                                              QStringLiteral("Amistosos")}));
+    EXPECT_EQ(amistosos.size(), 2);
+    EXPECT_TRUE(amistosos.value(0).startsWith(QStringLiteral("F ")));
+    EXPECT_TRUE(amistosos.value(1).startsWith(QStringLiteral("C ")));
+    EXPECT_EQ(linhas_amistosos, 2);
+    EXPECT_GT(linhas_todas, 2);
+    EXPECT_EQ(relatorios, 1);
 }
 
 // Two coaches at one computer: the away club's coach is named on the confirmation and his "Sim" books a
