@@ -1,13 +1,16 @@
-// The computer clubs' market on the default world (fixed seed): the season transfer window with the
-// season listing before it, for Brazil alone and every offered country, and one league day's trades of
-// every offered country. The database folder is $QUINTAVO_BASE, else "base" in the working folder.
+// The computer clubs' market on the default world (fixed seed) after its first season: the season
+// transfer window with the season listing before it, for Brazil alone and every offered country, and one
+// league day's trades of every offered country. The database folder is $QUINTAVO_BASE, else "base" in the working folder.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "base_bench.h"
+#include "club/elenco_time.h"
+#include "season/temporada_nova.h"
 #include "season/tipos_competicao.h"
 #include "setup/novo_jogo.h"
+#include "sim/simulacao.h"
 #include "transfers/mercado_computador.h"
 #include "world/mundo.h"
 
@@ -18,7 +21,13 @@ bool novo_mundo(Mundo& m, bool todos, std::string& erro) {
     if (!configura_novo_jogo(cfg, todos, erro)) return false;
     m = Mundo{};
     m.rng.semeia(2015);
-    return novo_jogo(cfg, m, erro);
+    if (!novo_jogo(cfg, m, erro)) return false;
+    // The window runs at the turn of a season: the squads as a season of matches, trades and auctions
+    // left them, counted by position.
+    andamento_simulacao_ a;
+    joga_dias(m, a, -1);
+    conta_elencos(m, data_do_dia(m));
+    return true;
 }
 
 void janela(benchmark::State& state, bool todos) {
@@ -28,7 +37,7 @@ void janela(benchmark::State& state, bool todos) {
         state.SkipWithError(("base padrão indisponível em " + pasta_base().string() + ": " + erro).c_str());
         return;
     }
-    double compras = 0, janelas = 0;
+    double compras = 0, janelas = 0, mercado = 0, compradores = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Mundo m = base;
@@ -36,12 +45,16 @@ void janela(benchmark::State& state, bool todos) {
         lista_excedentes_temporada(m);
         const resumo_janela_ r = janela_transferencias(m);
         compras += r.compras_rodada1 + r.compras_rodada2;
+        mercado += r.mercado;
+        compradores += r.compradores;
         janelas += 1;
         state.PauseTiming();
         m = Mundo{};
         state.ResumeTiming();
     }
     state.counters["compras_por_janela"] = janelas > 0 ? compras / janelas : 0;
+    state.counters["mercado"] = janelas > 0 ? mercado / janelas : 0;
+    state.counters["compradores"] = janelas > 0 ? compradores / janelas : 0;
     state.counters["clubes"] = static_cast<double>(base.times.size());
     state.counters["jogadores"] = static_cast<double>(base.jogadores.size());
 }
@@ -53,7 +66,7 @@ void BM_janela_todos(benchmark::State& state) {
     janela(state, true);
 }
 
-// The trades after one league day, in the middle of a season's first turn.
+// The trades after one league day of day slot 40 (three trades asked; the world moves on with them).
 void BM_trocas_dia_todos(benchmark::State& state) {
     Mundo m;
     std::string erro;

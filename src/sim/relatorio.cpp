@@ -289,13 +289,16 @@ void imprime_negocios(std::ostream& o, const negocios_substituto_& n) {
 }
 
 void imprime_mercado_computador(std::ostream& o, const Mundo& m, const andamento_simulacao_& a) {
-    std::int64_t curtos = 0;
+    std::int64_t curtos = 0, curtos_humanos = 0;
     for (std::int32_t c = 0; c < m.estado.num_clubes && static_cast<std::size_t>(c) < m.times.size(); ++c)
-        if (m.times[static_cast<std::size_t>(c)].nelenco < 11) ++curtos;
+        if (m.times[static_cast<std::size_t>(c)].nelenco < 11) {
+            ++curtos;
+            if (m.times[static_cast<std::size_t>(c)].humano) ++curtos_humanos;
+        }
     o << "\nMercado dos clubes do computador\n"
       << "  Trocas depois dos dias de liga: " << a.trocas << "\n"
       << "  Leilões: " << a.leiloes << "\n"
       << "  Propostas aos técnicos: " << a.propostas << " (aceitas: " << a.propostas_aceitas << ")\n"
       << "  Transferências registradas: " << m.transferencias.size() << "\n"
-      << "  Clubes com menos de 11 jogadores: " << curtos << "\n";
+      << "  Clubes com menos de 11 jogadores: " << curtos << " (de técnicos humanos: " << curtos_humanos << ")\n";
 }

@@ -389,3 +389,40 @@ TEST_F(CarreiraTecnico, ContratacoesEHistoricoVoltamDoJogoSalvo) {
     EXPECT_EQ(lido.estado.num_humanos, 0);
     confere(lido);
 }
+
+// A coach's career pages: newest season first, 15 rows a page, a year written once per run of rows, the
+// totals over every record, and where "<<" and ">>" lead.
+TEST(PaginasCarreiraTecnico, QuinzeDoMaisNovoAoMaisVelho) {
+    Mundo m;
+    // Coach 3: 40 records, two clubs a season from season 1 (the first 0 and 1, the newest 38 and 39);
+    // coach 4 has one record among them.
+    for (std::int32_t i = 0; i < 40; ++i) {
+        if (i == 7) m.historico_tecnicos.push_back({4, 9, 9, 0, 90, 0, 1, 1});
+        m.historico_tecnicos.push_back({3, 10, 5, 2, i, 0, i % 2, 1 + i / 2});
+    }
+    struct caso {
+        std::int32_t inicio;
+        std::size_t linhas;
+        std::int32_t primeiro_pontos, proximo, anterior;
+    };
+    for (const caso c : {caso{0, 15, 39, 15, -1}, caso{15, 15, 24, 30, 0}, caso{30, 10, 9, -1, 15},
+                         caso{-5, 15, 39, 15, -1}, caso{99, 0, 0, -1, 25}}) {
+        const pagina_carreira_ p = carreira_tecnico(m, 3, c.inicio);
+        ASSERT_EQ(p.linhas.size(), c.linhas) << c.inicio;
+        if (c.linhas > 0) EXPECT_EQ(p.linhas[0].pontos, c.primeiro_pontos) << c.inicio;
+        EXPECT_EQ(p.proximo, c.proximo) << c.inicio;
+        EXPECT_EQ(p.anterior, c.anterior) << c.inicio;
+        EXPECT_EQ(p.jogos, 400);
+        EXPECT_EQ(p.vitorias, 200);
+        EXPECT_EQ(p.derrotas, 80);
+        EXPECT_EQ(p.pontos, 39 * 40 / 2);
+    }
+    // Two records a season: the year on the first of each pair only, and on a page's first row.
+    const pagina_carreira_ p = carreira_tecnico(m, 3, 15);
+    EXPECT_EQ(p.linhas[0].ano, std::to_string(ano_base_temporada + 1 + 24 / 2));
+    EXPECT_EQ(p.linhas[1].ano, std::to_string(ano_base_temporada + 1 + 23 / 2));
+    EXPECT_EQ(p.linhas[2].ano, "");
+    EXPECT_EQ(p.linhas[0].clube, 0);
+    EXPECT_EQ(carreira_tecnico(m, 4, 0).linhas.size(), 1u);
+    EXPECT_TRUE(carreira_tecnico(m, 5, 0).linhas.empty());
+}

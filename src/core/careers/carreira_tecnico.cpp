@@ -441,3 +441,36 @@ std::int32_t novo_tecnico_computador(Mundo& m, std::int32_t pais, std::int32_t d
     m.tecnicos.push_back(c);
     return static_cast<std::int32_t>(m.tecnicos.size()) - 1;
 }
+
+pagina_carreira_ carreira_tecnico(const Mundo& m, std::int32_t tecnico, std::int32_t inicio) {
+    pagina_carreira_ p;
+    std::vector<const historico_tecnico_*> registros;
+    for (auto it = m.historico_tecnicos.rbegin(); it != m.historico_tecnicos.rend(); ++it)
+        if (it->tecnico == tecnico) registros.push_back(&*it);
+    for (const historico_tecnico_* h : registros) {
+        p.jogos += h->jogos;
+        p.vitorias += h->vitorias;
+        p.derrotas += h->derrotas;
+        p.pontos += h->pontos;
+    }
+    const auto n = static_cast<std::int32_t>(registros.size());
+    p.inicio = std::clamp(inicio, 0, n);
+    const std::int32_t fim = std::min(n, p.inicio + linhas_carreira_tecnico);
+    std::int32_t ano_acima = -1;
+    for (std::int32_t i = p.inicio; i < fim; ++i) {
+        const historico_tecnico_& h = *registros[static_cast<std::size_t>(i)];
+        linha_carreira_ l;
+        const std::int32_t ano = ano_base_temporada + h.temporada;
+        if (ano != ano_acima) l.ano = std::to_string(ano);
+        ano_acima = ano;
+        l.clube = h.clube;
+        l.jogos = h.jogos;
+        l.vitorias = h.vitorias;
+        l.derrotas = h.derrotas;
+        l.pontos = h.pontos;
+        p.linhas.push_back(std::move(l));
+    }
+    p.proximo = p.inicio + linhas_carreira_tecnico < n ? p.inicio + linhas_carreira_tecnico : -1;
+    p.anterior = p.inicio > 0 ? std::max(0, p.inicio - linhas_carreira_tecnico) : -1;
+    return p;
+}

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Mundo;
 
@@ -53,3 +54,21 @@ std::int32_t novo_tecnico_computador(Mundo& m, std::int32_t pais, std::int32_t d
 
 // An unemployed coach of the computer's pool: no club, not human, a record in use (named, not removed).
 bool tecnico_livre(const Mundo& m, std::int32_t tecnico);
+
+// One page of a coach's career: his season-history records newest first, `linhas_por_pagina` of them
+// from `inicio` (a negative start counts as 0). A row's year is written only when it differs from the
+// row above; the totals run over every record.
+struct linha_carreira_ {
+    std::string ano; // "" when it repeats the row above
+    std::int32_t clube = -1;
+    std::int32_t jogos = 0, vitorias = 0, derrotas = 0, pontos = 0;
+};
+struct pagina_carreira_ {
+    std::vector<linha_carreira_> linhas;
+    std::int32_t jogos = 0, vitorias = 0, derrotas = 0, pontos = 0; // "Total na carreira:"
+    std::int32_t inicio = 0;
+    std::int32_t proximo = -1;  // start of the next page, -1 on the last
+    std::int32_t anterior = -1; // start of the page before, -1 on the first
+};
+inline constexpr std::int32_t linhas_carreira_tecnico = 15;
+pagina_carreira_ carreira_tecnico(const Mundo& m, std::int32_t tecnico, std::int32_t inicio);

@@ -161,7 +161,9 @@ std::int32_t time_do_ano(Mundo& m) {
 std::int32_t nova_temporada(Mundo& m) {
     // 1. The season's ledgers; the board and the fans start at 80 at least.
     zera_financas(m);
-    // 2. (The coaches' per-season flags come with the careers.)
+    // 2. Every coach's offer-season flag is up again until his job-offer screen is shown.
+    for (tecnico_& c : m.tecnicos)
+        c.marca_oferta = 1;
     // 3. Promotion and relegation on the standings of the season just ended.
     for (std::size_t i = 0; i < m.paises.size(); ++i)
         sobe_e_desce(m, static_cast<std::int32_t>(i));

@@ -69,6 +69,7 @@ struct mercado_ {
     std::int32_t clube = -1;
     std::int32_t continente = 0;
     std::int32_t ordem = 0;
+    std::int32_t posicao = -1; // the player's position (it does not change during the window)
     bool ativo = true;
 };
 
@@ -89,6 +90,9 @@ struct janela_ {
     std::vector<std::uint8_t> comprado; // per player, bought in this window
     std::vector<mercado_> mercado;
     std::vector<comprador_> compradores;
+    // The market's entries of each position, in market order: an attempt only walks the positions the
+    // buyer still has room in (an entry of a full position is passed over before any draw).
+    std::array<std::vector<std::int32_t>, num_posicoes> por_posicao;
     std::int32_t inicio = 0;            // first market entry every attempt scans
     std::int32_t ultimo_comprador = -1; // the buyer of the attempt just made
     bool ultimo_sucesso = true;
@@ -107,6 +111,7 @@ struct janela_ {
         e.clube = j.time;
         e.continente = continente_de(t.pais);
         e.ordem = m.Random(5000);
+        e.posicao = j.posicao;
         return e;
     }
 
@@ -115,6 +120,11 @@ struct janela_ {
             if (a.forca != b.forca) return a.forca > b.forca;
             return a.ordem < b.ordem;
         });
+        for (auto& lista : por_posicao)
+            lista.clear();
+        for (std::size_t i = 0; i < mercado.size(); ++i)
+            if (posicao_valida(mercado[i].posicao))
+                por_posicao[static_cast<std::size_t>(mercado[i].posicao)].push_back(static_cast<std::int32_t>(i));
     }
 
     // Clubs whose players the first market takes: national clubs without a human coach, and foreign
@@ -236,13 +246,39 @@ struct janela_ {
         ultimo_sucesso = false;
         // No squad grows past the professional limit.
         if (tb.nelenco >= max_profissionais) return false;
-        for (std::size_t i = static_cast<std::size_t>(inicio); i < mercado.size(); ++i) {
-            mercado_& e = mercado[i];
+        // The positions the buyer may take a player in: the wanted one (any when none) while he has room.
+        // Entries of the other positions are passed over before their draws, so they are not visited.
+        std::array<std::size_t, num_posicoes> cursor{};
+        std::array<bool, num_posicoes> aberta{};
+        bool alguma = false;
+        for (std::int32_t q = 0; q < num_posicoes; ++q) {
+            const auto qi = static_cast<std::size_t>(q);
+            aberta[qi] = (querida < 0 || q == querida) && tb.nposicao[q] < teto_posicao[q];
+            alguma = alguma || aberta[qi];
+            const std::vector<std::int32_t>& lista = por_posicao[qi];
+            cursor[qi] = static_cast<std::size_t>(std::lower_bound(lista.begin(), lista.end(), inicio) - lista.begin());
+        }
+        if (!alguma) return false;
+        // The open positions' entries merged back into market order.
+        const auto proxima = [&]() -> std::int32_t {
+            std::int32_t melhor = -1;
+            std::size_t de = 0;
+            for (std::size_t q = 0; q < static_cast<std::size_t>(num_posicoes); ++q) {
+                if (!aberta[q] || cursor[q] >= por_posicao[q].size()) continue;
+                const std::int32_t i = por_posicao[q][cursor[q]];
+                if (melhor < 0 || i < melhor) {
+                    melhor = i;
+                    de = q;
+                }
+            }
+            if (melhor >= 0) ++cursor[de];
+            return melhor;
+        };
+        for (std::int32_t indice = proxima(); indice >= 0; indice = proxima()) {
+            mercado_& e = mercado[static_cast<std::size_t>(indice)];
             if (!e.ativo || e.clube == b.clube) continue;
             const jogador_& j = m.jogadores[static_cast<std::size_t>(e.jogador)];
-            if (j.time != e.clube || !posicao_valida(j.posicao)) continue;
-            if (querida >= 0 && j.posicao != querida) continue;
-            if (tb.nposicao[j.posicao] >= teto_posicao[j.posicao]) continue;
+            if (j.time != e.clube || j.posicao != e.posicao) continue;
             // The seller keeps what it must in the position even after several sales of the window.
             const time_& ts = m.times[static_cast<std::size_t>(e.clube)];
             if (ts.nposicao[j.posicao] <= minimo_manter[j.posicao]) continue;
@@ -362,6 +398,7 @@ resumo_janela_ janela_transferencias(Mundo& m) {
               std::vector<std::uint8_t>(m.jogadores.size(), 0),
               {},
               {},
+              {},
               0,
               -1,
               true};
@@ -433,9 +470,14 @@ std::int32_t troca_computador(Mundo& m) {
     const time_& ts = m.times[static_cast<std::size_t>(vendedor)];
     // 2. The player.
     std::vector<std::int32_t> lista;
-    for (std::size_t p = 1; p < m.jogadores.size() && lista.size() < 30; ++p) {
+    // The walk ends once every professional of the seller was seen (`nelenco` counts them exactly):
+    // a club's players mostly sit together in the array, so it rarely runs through the whole world.
+    std::int32_t vistos = 0;
+    for (std::size_t p = 1; p < m.jogadores.size() && lista.size() < 30 && vistos < ts.nelenco; ++p) {
         const jogador_& j = m.jogadores[p];
-        if (j.time != vendedor || j.junior || !posicao_valida(j.posicao)) continue;
+        if (j.time != vendedor || j.junior) continue;
+        ++vistos;
+        if (!posicao_valida(j.posicao)) continue;
         if (ts.nposicao[j.posicao] > minimo_posicao[j.posicao]) lista.push_back(static_cast<std::int32_t>(p));
     }
     std::int32_t jogador = -1;

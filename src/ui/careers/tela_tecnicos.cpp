@@ -1,5 +1,6 @@
 #include "careers/tela_tecnicos.h"
 
+#include "careers/carreira_tecnico.h"
 #include "careers/tecnicos_humanos.h"
 #include "setup/recursos_jogo.h"
 #include "world/indice.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cstring>
 
 namespace {
 
@@ -201,7 +203,22 @@ tela_ranking_tecnicos::tela_ranking_tecnicos(const Mundo& m, const recursos_jogo
     detalhes_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     detalhes_->setMinimumWidth(240);
     detalhes_->setWordWrap(true);
-    corpo->addWidget(detalhes_, 1);
+    anterior_ = new QPushButton(QStringLiteral("<<"), this);
+    anterior_->setObjectName(QStringLiteral("anterior"));
+    proximo_ = new QPushButton(QStringLiteral(">>"), this);
+    proximo_->setObjectName(QStringLiteral("proximo"));
+    anterior_->hide();
+    proximo_->hide();
+    connect(anterior_, &QPushButton::clicked, this, [this] { mostra_pagina(pagina_.anterior); });
+    connect(proximo_, &QPushButton::clicked, this, [this] { mostra_pagina(pagina_.proximo); });
+    auto* paginas = new QHBoxLayout;
+    paginas->addWidget(anterior_);
+    paginas->addStretch(1);
+    paginas->addWidget(proximo_);
+    auto* lado = new QVBoxLayout;
+    lado->addWidget(detalhes_, 1);
+    lado->addLayout(paginas);
+    corpo->addLayout(lado, 1);
     l->addLayout(corpo, 1);
     l->addWidget(new QLabel(
         QStringLiteral(
@@ -239,30 +256,55 @@ void tela_ranking_tecnicos::mostra(int entrada) {
         }
     }
     lista_->resizeColumnsToContents();
-    if (!r.empty())
+    if (!r.empty()) {
         lista_->setCurrentCell(0, 1);
-    else
+    } else {
+        tecnico_mostrado_ = -1;
         detalhes_->clear();
+        anterior_->hide();
+        proximo_->hide();
+    }
 }
 
 void tela_ranking_tecnicos::mostra_tecnico(int linha) {
     if (!indice_valido(tecnicos_, linha)) return;
-    const std::int32_t k = tecnicos_[static_cast<std::size_t>(linha)];
+    tecnico_mostrado_ = tecnicos_[static_cast<std::size_t>(linha)];
+    mostra_pagina(0);
+}
+
+void tela_ranking_tecnicos::mostra_pagina(std::int32_t inicio) {
+    const std::int32_t k = tecnico_mostrado_;
+    if (!indice_valido(m_.tecnicos, k) || inicio < 0) return;
     const tecnico_& c = m_.tecnicos[static_cast<std::size_t>(k)];
     QString t = QStringLiteral("<b>%1</b><br>%2 pontos<br><br>")
                     .arg(nome_tecnico(m_, k).toHtmlEscaped())
                     .arg(c.pontos_pais);
-    // The career: club by club and season by season.
-    for (const historico_tecnico_& h : m_.historico_tecnicos) {
-        if (h.tecnico != k || !indice_valido(m_.times, h.clube)) continue;
-        t += QStringLiteral("%1: %2 - %3 J, %4 V, %5 D, %6 pts<br>")
-                 .arg(ano_base_temporada + h.temporada)
-                 .arg(texto_qt(m_.times[static_cast<std::size_t>(h.clube)].nome.utf8()).toHtmlEscaped())
-                 .arg(h.jogos)
-                 .arg(h.vitorias)
-                 .arg(h.derrotas)
-                 .arg(h.pontos);
+    // The career, newest season first, a page at a time.
+    pagina_ = carreira_tecnico(m_, k, inicio);
+    const auto celula_html = [](const QString& s, bool negrito = false, bool direita = false) {
+        return QStringLiteral("<td%1>%2%3%4</td>")
+            .arg(direita ? QStringLiteral(" align=\"right\"") : QString(), negrito ? QStringLiteral("<b>") : QString(),
+                 s, negrito ? QStringLiteral("</b>") : QString());
+    };
+    t += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\"><tr>");
+    for (const char* cab : {"Ano", "Clube", "J", "V", "D", "PR"})
+        t += celula_html(QString::fromUtf8(cab), true, std::strlen(cab) <= 2 && std::strcmp(cab, "Ano") != 0);
+    t += QStringLiteral("</tr>");
+    for (const linha_carreira_& l : pagina_.linhas) {
+        const QString clube = indice_valido(m_.times, l.clube)
+                                  ? texto_qt(m_.times[static_cast<std::size_t>(l.clube)].nome.utf8()).toHtmlEscaped()
+                                  : QString();
+        t += QStringLiteral("<tr>") + celula_html(texto_qt(l.ano)) + celula_html(clube) +
+             celula_html(QString::number(l.jogos), false, true) + celula_html(QString::number(l.vitorias), false, true) +
+             celula_html(QString::number(l.derrotas), false, true) + celula_html(QString::number(l.pontos), false, true) +
+             QStringLiteral("</tr>");
     }
+    t += QStringLiteral("<tr><td colspan=\"2\"><b>Total na carreira:</b></td>") +
+         celula_html(QString::number(pagina_.jogos), true, true) + celula_html(QString::number(pagina_.vitorias), true, true) +
+         celula_html(QString::number(pagina_.derrotas), true, true) + celula_html(QString::number(pagina_.pontos), true, true) +
+         QStringLiteral("</tr></table>");
+    anterior_->setVisible(pagina_.anterior >= 0);
+    proximo_->setVisible(pagina_.proximo >= 0);
     // The titles, one line per competition, counted from the coaches' title register (champions only).
     std::int32_t n[17] = {};
     for (const titulo_tecnico_& r : m_.titulos_tecnicos) {

@@ -1,6 +1,7 @@
 #pragma once
 // The human coaches' list ("Técnicos", with "Remover selecionado" and "Adicionar novo" and its dialog)
 // and the coach ranking ("Ranking de Técnicos").
+#include "careers/carreira_tecnico.h"
 #include "match/tema_partida.h"
 
 #include <cstdint>
@@ -62,16 +63,24 @@ class tela_ranking_tecnicos : public janela_partida {
     QComboBox* paises() const { return paises_; }
     QTableWidget* lista() const { return lista_; }
     QLabel* detalhes() const { return detalhes_; }
+    // The selected coach's career pages: "<<" and ">>", each hidden where there is no page that way.
+    QPushButton* botao_anterior() const { return anterior_; }
+    QPushButton* botao_proximo() const { return proximo_; }
     // Entry 0 is the world ranking, then the countries in play.
     void mostra(int entrada);
 
   private:
     void mostra_tecnico(int linha);
+    void mostra_pagina(std::int32_t inicio);
 
     const Mundo& m_;
     std::filesystem::path pasta_;
     QComboBox* paises_ = nullptr;
     QTableWidget* lista_ = nullptr;
     QLabel* detalhes_ = nullptr;
+    QPushButton* anterior_ = nullptr;
+    QPushButton* proximo_ = nullptr;
     std::vector<std::int32_t> tecnicos_;
+    std::int32_t tecnico_mostrado_ = -1;
+    pagina_carreira_ pagina_;
 };

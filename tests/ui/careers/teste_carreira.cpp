@@ -203,4 +203,28 @@ TEST(carreira, demitido_desempregado_convite_demissao_e_novo_tecnico) {
     EXPECT_TRUE(r.detalhes()->text().contains(QStringLiteral("Títulos")));
     r.resize(900, 520);
     salva_foto(r, QStringLiteral("carreira_ranking"));
+
+    // A long career is shown 15 seasons a page: ">>" and "<<" browse it.
+    for (std::int32_t i = 0; i < 20; ++i)
+        m.historico_tecnicos.push_back({primeiro, 30, 10, 10, 5, 0, clube_inicial, i + 1});
+    tela_ranking_tecnicos longa(m, sp.s.recursos, sp.s.pasta);
+    longa.show();
+    int linha = -1;
+    for (int i = 0; i < longa.lista()->rowCount() && linha < 0; ++i)
+        if (longa.lista()->item(i, 1)->text() ==
+            texto_qt(m.tecnicos[static_cast<std::size_t>(primeiro)].nome.utf8()))
+            linha = i;
+    ASSERT_GE(linha, 0);
+    longa.lista()->setCurrentCell(linha, 1);
+    EXPECT_TRUE(longa.detalhes()->text().contains(QStringLiteral("Total na carreira:")));
+    EXPECT_FALSE(longa.botao_anterior()->isVisible());
+    ASSERT_TRUE(longa.botao_proximo()->isVisible());
+    const QString primeira_pagina = longa.detalhes()->text();
+    longa.botao_proximo()->click();
+    EXPECT_NE(longa.detalhes()->text(), primeira_pagina);
+    EXPECT_TRUE(longa.botao_anterior()->isVisible());
+    EXPECT_FALSE(longa.botao_proximo()->isVisible());
+    salva_foto(longa, QStringLiteral("carreira_segunda_pagina"));
+    longa.botao_anterior()->click();
+    EXPECT_EQ(longa.detalhes()->text(), primeira_pagina);
 }

@@ -314,7 +314,7 @@ TEST_F(tela, barra_teclas_e_comandos_que_ainda_virao) {
         {"acao_demissao", {}, true},
         {"acao_sair", {}, true},
         {"acao_sobre", {}, true},
-        {"acao_jogos_time", QKeySequence(Qt::Key_F4), false},
+        {"acao_jogos_time", QKeySequence(Qt::Key_F4), true},
         {"acao_tabela_jogos", QKeySequence(Qt::CTRL | Qt::Key_T), false},
         {"acao_tabela_sulamericana", {}, false},
         {"acao_amistosos", QKeySequence(Qt::Key_F9), true},
