@@ -93,9 +93,22 @@ struct janela_ {
     // The market's entries of each position, in market order: an attempt only walks the positions the
     // buyer still has room in (an entry of a full position is passed over before any draw).
     std::array<std::vector<std::int32_t>, num_posicoes> por_posicao;
+    // Every club's players by position, copied from the clubs so an attempt reads them from one small
+    // array; the clubs of each purchase are copied again.
+    std::vector<std::int32_t> posicoes;
     std::int32_t inicio = 0;            // first market entry every attempt scans
     std::int32_t ultimo_comprador = -1; // the buyer of the attempt just made
     bool ultimo_sucesso = true;
+
+    const std::int32_t* posicoes_clube(std::int32_t c) const {
+        return posicoes.data() + static_cast<std::size_t>(c) * num_posicoes;
+    }
+    void copia_posicoes(std::int32_t c) {
+        if (posicoes.size() < m.times.size() * num_posicoes) posicoes.resize(m.times.size() * num_posicoes);
+        const time_& t = m.times[static_cast<std::size_t>(c)];
+        std::copy(std::begin(t.nposicao), std::end(t.nposicao),
+                  posicoes.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(c) * num_posicoes));
+    }
 
     mercado_ entrada(std::int32_t p) {
         const jogador_& j = m.jogadores[static_cast<std::size_t>(p)];
@@ -248,40 +261,38 @@ struct janela_ {
         if (tb.nelenco >= max_profissionais) return false;
         // The positions the buyer may take a player in: the wanted one (any when none) while he has room.
         // Entries of the other positions are passed over before their draws, so they are not visited.
-        std::array<std::size_t, num_posicoes> cursor{};
         std::array<bool, num_posicoes> aberta{};
-        bool alguma = false;
+        std::int32_t abertas = 0, uma = -1;
         for (std::int32_t q = 0; q < num_posicoes; ++q) {
-            const auto qi = static_cast<std::size_t>(q);
-            aberta[qi] = (querida < 0 || q == querida) && tb.nposicao[q] < teto_posicao[q];
-            alguma = alguma || aberta[qi];
-            const std::vector<std::int32_t>& lista = por_posicao[qi];
-            cursor[qi] = static_cast<std::size_t>(std::lower_bound(lista.begin(), lista.end(), inicio) - lista.begin());
-        }
-        if (!alguma) return false;
-        // The open positions' entries merged back into market order.
-        const auto proxima = [&]() -> std::int32_t {
-            std::int32_t melhor = -1;
-            std::size_t de = 0;
-            for (std::size_t q = 0; q < static_cast<std::size_t>(num_posicoes); ++q) {
-                if (!aberta[q] || cursor[q] >= por_posicao[q].size()) continue;
-                const std::int32_t i = por_posicao[q][cursor[q]];
-                if (melhor < 0 || i < melhor) {
-                    melhor = i;
-                    de = q;
-                }
+            aberta[static_cast<std::size_t>(q)] = (querida < 0 || q == querida) && tb.nposicao[q] < teto_posicao[q];
+            if (aberta[static_cast<std::size_t>(q)]) {
+                ++abertas;
+                uma = q;
             }
-            if (melhor >= 0) ++cursor[de];
-            return melhor;
+        }
+        if (abertas == 0) return false;
+        // One open position: its own list; several: the market itself, passing over the closed ones.
+        const std::vector<std::int32_t>* lista =
+            abertas == 1 ? &por_posicao[static_cast<std::size_t>(uma)] : nullptr;
+        std::size_t cursor = lista ? static_cast<std::size_t>(std::lower_bound(lista->begin(), lista->end(), inicio) -
+                                                              lista->begin())
+                                   : static_cast<std::size_t>(std::max(inicio, 0));
+        const auto proxima = [&]() -> std::int32_t {
+            if (lista) return cursor < lista->size() ? (*lista)[cursor++] : -1;
+            while (cursor < mercado.size()) {
+                const std::size_t i = cursor++;
+                const std::int32_t q = mercado[i].posicao;
+                if (posicao_valida(q) && aberta[static_cast<std::size_t>(q)]) return static_cast<std::int32_t>(i);
+            }
+            return -1;
         };
         for (std::int32_t indice = proxima(); indice >= 0; indice = proxima()) {
             mercado_& e = mercado[static_cast<std::size_t>(indice)];
+            // An active entry's player is still at the club and in the position it was entered with:
+            // only a purchase of this window moves him, and it ends the entry.
             if (!e.ativo || e.clube == b.clube) continue;
-            const jogador_& j = m.jogadores[static_cast<std::size_t>(e.jogador)];
-            if (j.time != e.clube || j.posicao != e.posicao) continue;
             // The seller keeps what it must in the position even after several sales of the window.
-            const time_& ts = m.times[static_cast<std::size_t>(e.clube)];
-            if (ts.nposicao[j.posicao] <= minimo_manter[j.posicao]) continue;
+            if (posicoes_clube(e.clube)[e.posicao] <= minimo_manter[e.posicao]) continue;
             if (vendidos[static_cast<std::size_t>(e.clube)] >= limite_vendas) continue;
             // The draws of this entry: the reputation-5 buyer's wider window, then the continent.
             std::int32_t rep_min = r - 2;
@@ -329,8 +340,11 @@ struct janela_ {
             e.ativo = false;
             ++vendidos[static_cast<std::size_t>(e.clube)];
             comprado[static_cast<std::size_t>(e.jogador)] = 1;
-            m.jogadores[static_cast<std::size_t>(e.jogador)].marca_transferencia = 1;
-            if (!transfere(m, e.jogador, b.clube, valor_em_inteiros(j))) continue;
+            jogador_& j = m.jogadores[static_cast<std::size_t>(e.jogador)];
+            j.marca_transferencia = 1;
+            if (j.time != e.clube || !transfere(m, e.jogador, b.clube, valor_em_inteiros(j))) continue;
+            copia_posicoes(e.clube);
+            copia_posicoes(b.clube);
             ultimo_sucesso = true;
             return true;
         }
@@ -399,9 +413,12 @@ resumo_janela_ janela_transferencias(Mundo& m) {
               {},
               {},
               {},
+              {},
               0,
               -1,
               true};
+    for (std::size_t c = 0; c < m.times.size(); ++c)
+        w.copia_posicoes(static_cast<std::int32_t>(c));
     w.inicio = m.Random(5);
     w.primeiro_mercado();
     r.mercado = static_cast<std::int32_t>(w.mercado.size());
