@@ -96,6 +96,7 @@ struct janela_ {
     // Every club's players by position, copied from the clubs so an attempt reads them from one small
     // array; the clubs of each purchase are copied again.
     std::vector<std::int32_t> posicoes;
+    std::vector<std::int32_t> sem_capitao; // sellers whose captain or taker left
     std::int32_t inicio = 0;            // first market entry every attempt scans
     std::int32_t ultimo_comprador = -1; // the buyer of the attempt just made
     bool ultimo_sucesso = true;
@@ -342,7 +343,12 @@ struct janela_ {
             comprado[static_cast<std::size_t>(e.jogador)] = 1;
             jogador_& j = m.jogadores[static_cast<std::size_t>(e.jogador)];
             j.marca_transferencia = 1;
-            if (j.time != e.clube || !transfere(m, e.jogador, b.clube, valor_em_inteiros(j))) continue;
+            // A captain or taker sold is replaced once the window is over (the same choice: the first
+            // starters in player order that are left).
+            const time_& ts = m.times[static_cast<std::size_t>(e.clube)];
+            const bool deixa_cargo = ts.capitao == e.jogador || ts.batedor == e.jogador;
+            if (j.time != e.clube || !transfere(m, e.jogador, b.clube, valor_em_inteiros(j), false, false)) continue;
+            if (deixa_cargo) sem_capitao.push_back(e.clube);
             copia_posicoes(e.clube);
             copia_posicoes(b.clube);
             ultimo_sucesso = true;
@@ -414,6 +420,7 @@ resumo_janela_ janela_transferencias(Mundo& m) {
               {},
               {},
               {},
+              {},
               0,
               -1,
               true};
@@ -438,6 +445,7 @@ resumo_janela_ janela_transferencias(Mundo& m) {
             if (q < 0) break;
             if (w.tentativa(b, q, 2)) ++r.compras_rodada2;
         }
+    define_capitaes_e_batedores(m, w.sem_capitao);
     return r;
 }
 

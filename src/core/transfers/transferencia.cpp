@@ -50,10 +50,11 @@ void sai_do_clube(Mundo& m, std::int32_t jogador, std::int32_t clube, bool escol
 
 // Steps shared by a sale and a loan: the club changes, the salary changes bills, the flags start over,
 // the move is recorded, the counts are redone, the press writes about a star joining a big club.
-void muda_de_clube(Mundo& m, std::int32_t jogador, std::int32_t destino, std::int32_t preco) {
+void muda_de_clube(Mundo& m, std::int32_t jogador, std::int32_t destino, std::int32_t preco,
+                   bool escolhe_capitao = true) {
     jogador_& j = m.jogadores[static_cast<std::size_t>(jogador)];
     const std::int32_t origem = j.time;
-    sai_do_clube(m, jogador, origem);
+    sai_do_clube(m, jogador, origem, escolhe_capitao);
     j.time = destino;
     move_folha(m, origem, destino, rnd_fracao(j.salario, escala_dinheiro));
     if (clube_humano(m, origem) && clube_humano(m, destino)) j.recem_transferido = 1;
@@ -86,7 +87,7 @@ std::int32_t percentual_multa_rescisao(std::int32_t dias) {
 }
 
 bool transfere(Mundo& m, std::int32_t jogador, std::int32_t comprador, std::int32_t preco,
-               bool oferta_do_computador) {
+               bool oferta_do_computador, bool escolhe_capitao) {
     if (!com_clube(m, jogador) || !indice_valido(m.times, comprador)) return false;
     jogador_& j = m.jogadores[static_cast<std::size_t>(jogador)];
     const std::int32_t vendedor = j.time;
@@ -95,7 +96,7 @@ bool transfere(Mundo& m, std::int32_t jogador, std::int32_t comprador, std::int3
     const auto dias = static_cast<std::int32_t>(arredonda(dias_de_contrato(m, jogador)));
     if (clube_humano(m, vendedor) && j.contrato_ate > data_do_dia(m) && !oferta_do_computador)
         multa = rnd_fracao(std::int64_t{preco} * percentual_multa_rescisao(std::max(dias, 0)), 100);
-    muda_de_clube(m, jogador, comprador, preco);
+    muda_de_clube(m, jogador, comprador, preco, escolhe_capitao);
     j.numero = 0;
     j.emprestimo = 0;
     define_contrato(m, jogador, m.estado.modo_divisoes == 2 ? 24 : 10);

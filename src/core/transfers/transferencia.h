@@ -23,9 +23,11 @@ std::int32_t percentual_multa_rescisao(std::int32_t dias);
 // match; the move is recorded. The player leaves his old club's line-ups, default line-ups, captaincy
 // and set-piece duty at once. The press tells the coach at the screen about a star joining a big club;
 // a human club with more than three stars may split. Returns false (nothing done) for an index outside
-// its array, a player without a club or a move to his own club.
+// its array, a player without a club or a move to his own club. With `escolhe_capitao` false a captain
+// or taker who leaves is not replaced here: the caller picks the new ones later for many clubs at once
+// (`define_capitaes_e_batedores`), as the season window does after its hundreds of purchases.
 bool transfere(Mundo& m, std::int32_t jogador, std::int32_t comprador, std::int32_t preco,
-               bool oferta_do_computador = false);
+               bool oferta_do_computador = false, bool escolhe_capitao = true);
 
 // A loan's move of `jogador` to `clube` until `fim`, without money: the player's loan state becomes 2
 // (on loan here) and his contract shows the loan's end; recorded with price 0.
