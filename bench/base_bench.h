@@ -36,3 +36,12 @@ inline bool configura_novo_jogo(config_novo_jogo_& cfg, bool todos, std::string&
     cfg.humanos[0].clube = m.paises[static_cast<std::size_t>(brasil)].divisoes[0][0];
     return true;
 }
+
+// A new game of Brazil alone or every offered country, the generator seeded with `semente`.
+inline bool monta_mundo(Mundo& m, bool todos, std::string& erro, std::uint64_t semente = 2015) {
+    config_novo_jogo_ cfg;
+    if (!configura_novo_jogo(cfg, todos, erro)) return false;
+    m = Mundo{};
+    m.rng.semeia(semente);
+    return novo_jogo(cfg, m, erro);
+}

@@ -17,11 +17,7 @@
 namespace {
 
 bool novo_mundo(Mundo& m, bool todos, std::string& erro) {
-    config_novo_jogo_ cfg;
-    if (!configura_novo_jogo(cfg, todos, erro)) return false;
-    m = Mundo{};
-    m.rng.semeia(2015);
-    if (!novo_jogo(cfg, m, erro)) return false;
+    if (!monta_mundo(m, todos, erro)) return false;
     // The window runs at the turn of a season: the squads as a season of matches, trades and auctions
     // left them, counted by position.
     andamento_simulacao_ a;

@@ -35,11 +35,7 @@ double bytes_arquivo(const Mundo& m) {
 // A new game of Brazil alone or every offered country, every club run by the computer coach, standing on
 // its first league day with the day prepared.
 bool novo_mundo(Mundo& m, bool todos, std::string& erro) {
-    config_novo_jogo_ cfg;
-    if (!configura_novo_jogo(cfg, todos, erro)) return false;
-    m = Mundo{};
-    m.rng.semeia(2015);
-    if (!novo_jogo(cfg, m, erro)) return false;
+    if (!monta_mundo(m, todos, erro)) return false;
     for (time_& t : m.times)
         t.humano = 0;
     while (m.estado.tipo_dia != tipo_liga || grupos_do_dia(m).empty())

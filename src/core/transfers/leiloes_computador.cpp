@@ -17,10 +17,8 @@ std::int32_t sorteia_leiloes(Mundo& m) {
 }
 
 std::int32_t jogador_do_leilao(Mundo& m, std::int32_t anterior) {
-    if (m.paises.empty()) return -1;
     const std::int32_t fim = fim_clubes(m);
-    const std::int32_t pais = m.Random(static_cast<std::int32_t>(m.paises.size()));
-    const std::int32_t primeiro = primeiros_clubes(m)[static_cast<std::size_t>(pais)];
+    const std::int32_t primeiro = primeiro_clube_sorteado(m);
     if (primeiro < 0 || primeiro >= fim) return -1;
     std::int32_t vendedor = -1;
     for (std::int32_t c = primeiro; c < fim && vendedor < 0; ++c) {

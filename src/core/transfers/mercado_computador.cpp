@@ -360,14 +360,13 @@ struct janela_ {
 
 } // namespace
 
-std::vector<std::int32_t> primeiros_clubes(const Mundo& m) {
-    std::vector<std::int32_t> r(m.paises.size(), -1);
+std::int32_t primeiro_clube_sorteado(Mundo& m) {
+    if (m.paises.empty()) return -1;
+    const std::int32_t indice = m.Random(static_cast<std::int32_t>(m.paises.size()));
     const std::int32_t fim = std::min(m.estado.num_clubes, fim_clubes(m));
-    for (std::int32_t c = fim - 1; c >= 0; --c) {
-        const std::int32_t i = indice_pais(m, m.times[static_cast<std::size_t>(c)].pais);
-        if (indice_valido(r, i)) r[static_cast<std::size_t>(i)] = c;
-    }
-    return r;
+    for (std::int32_t c = 0; c < fim; ++c)
+        if (indice_pais(m, m.times[static_cast<std::size_t>(c)].pais) == indice) return c;
+    return -1;
 }
 
 std::int32_t limite_excedente(std::int32_t reputacao, std::int32_t posicao) {
@@ -475,10 +474,8 @@ std::int32_t trocas_do_dia(Mundo& m, std::int32_t dia, std::int32_t temporada) {
 }
 
 std::int32_t troca_computador(Mundo& m) {
-    if (m.paises.empty()) return -1;
     const std::int32_t fim = fim_clubes(m);
-    const std::int32_t pais = m.Random(static_cast<std::int32_t>(m.paises.size()));
-    const std::int32_t primeiro = primeiros_clubes(m)[static_cast<std::size_t>(pais)];
+    const std::int32_t primeiro = primeiro_clube_sorteado(m);
     if (primeiro < 0 || primeiro >= fim) return -1;
     // 1. The seller.
     std::int32_t vendedor = -1;

@@ -19,8 +19,9 @@ inline constexpr std::int32_t minimo_manter[num_posicoes] = {2, 2, 2, 3, 2};
 // national teams' entries come after them).
 std::int32_t fim_clubes(const Mundo& m);
 
-// First club of each country record, in the club array (-1 for a country without clubs).
-std::vector<std::int32_t> primeiros_clubes(const Mundo& m);
+// A country record drawn at random (one draw) and its first club in the club array; -1 when there is no
+// country or the country has no club. The computer clubs' trades and auctions start their search there.
+std::int32_t primeiro_clube_sorteado(Mundo& m);
 
 // Players a club of reputation `reputacao` keeps in a position before the rest is surplus; a foreign club
 // or a club without a national division passes -1 (the lowest row).

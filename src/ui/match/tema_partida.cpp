@@ -60,6 +60,13 @@ QString nome_clube_qt(const Mundo& m, std::int32_t clube) {
     return texto_qt(m.times[static_cast<std::size_t>(clube)].nome.utf8());
 }
 
+QString nome_tecnico_do_clube(const Mundo& m, std::int32_t clube) {
+    if (!indice_valido(m.times, clube)) return {};
+    const std::int32_t t = m.times[static_cast<std::size_t>(clube)].tecnico;
+    if (!indice_valido(m.tecnicos, t)) return {};
+    return texto_qt(m.tecnicos[static_cast<std::size_t>(t)].nome.utf8());
+}
+
 namespace {
 
 QPixmap escudo_liso(const QColor& cor1, const QColor& cor2, int lado) {

@@ -44,6 +44,8 @@ class janela_partida : public QDialog {
 
 QString nome_jogador_qt(const Mundo& m, std::int32_t jogador);
 QString nome_clube_qt(const Mundo& m, std::int32_t clube);
+// The name of the club's coach; empty for a club or coach outside the arrays.
+QString nome_tecnico_do_clube(const Mundo& m, std::int32_t clube);
 
 // A club's crest at `lado` pixels, or a plain shield in the club's colours when it has no picture.
 QPixmap escudo_partida(const Mundo& m, std::int32_t clube, const std::filesystem::path& pasta, int lado);

@@ -33,13 +33,6 @@ std::int32_t arredonda(double v) {
     return static_cast<std::int32_t>(std::nearbyint(v));
 }
 
-QString nome_tecnico(const Mundo& m, std::int32_t clube) {
-    if (!indice_valido(m.times, clube)) return {};
-    const std::int32_t t = m.times[static_cast<std::size_t>(clube)].tecnico;
-    if (!indice_valido(m.tecnicos, t)) return {};
-    return texto_qt(m.tecnicos[static_cast<std::size_t>(t)].nome.utf8());
-}
-
 QComboBox* caixa(QWidget* pai, const char* nome, const QStringList& itens, std::int32_t valor) {
     auto* c = new QComboBox(pai);
     c->setObjectName(QString::fromLatin1(nome));
@@ -124,7 +117,7 @@ tela_intervalo::tela_intervalo(Mundo& m, const recursos_jogo& recursos, std::fil
         nome->setObjectName(QStringLiteral("nome_clube"));
         nome->setAlignment(Qt::AlignCenter);
         nome->setWordWrap(true);
-        auto* tec = new QLabel(QStringLiteral("Tec: ") + nome_tecnico(m, j.clube[t]), this);
+        auto* tec = new QLabel(QStringLiteral("Tec: ") + nome_tecnico_do_clube(m, j.clube[t]), this);
         tec->setObjectName(t == time_casa ? QStringLiteral("tecnico_casa") : QStringLiteral("tecnico_fora"));
         tec->setAlignment(Qt::AlignCenter);
         const int col = t == time_casa ? 0 : 2;

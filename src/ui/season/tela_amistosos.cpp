@@ -33,13 +33,6 @@ QString data_sistema(double data) {
            texto_qt(nome_dia_semana_curto(dia_semana(data)));
 }
 
-QString nome_tecnico_do_clube(const Mundo& m, std::int32_t clube) {
-    if (!indice_valido(m.times, clube)) return {};
-    const std::int32_t t = m.times[static_cast<std::size_t>(clube)].tecnico;
-    if (!indice_valido(m.tecnicos, t)) return {};
-    return texto_qt(m.tecnicos[static_cast<std::size_t>(t)].nome.utf8());
-}
-
 QLabel* linha(const QString& texto, const char* nome, QWidget* pai) {
     auto* r = new QLabel(texto, pai);
     r->setObjectName(QString::fromLatin1(nome));

@@ -19,13 +19,6 @@ std::int32_t limita(std::int64_t n) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, INT32_MIN, INT32_MAX));
 }
 
-QString nome_tecnico(const Mundo& m, std::int32_t clube) {
-    if (!indice_valido(m.times, clube)) return {};
-    const std::int32_t t = m.times[static_cast<std::size_t>(clube)].tecnico;
-    if (!indice_valido(m.tecnicos, t)) return {};
-    return texto_qt(m.tecnicos[static_cast<std::size_t>(t)].nome.utf8());
-}
-
 QLabel* linha(const QString& texto, const char* nome, QWidget* pai) {
     auto* r = new QLabel(texto, pai);
     r->setObjectName(QString::fromLatin1(nome));
@@ -94,7 +87,7 @@ dialogo_consentimento::dialogo_consentimento(const Mundo& m, const pedido_venda_
                        nome_jogador_qt(m, p.jogador),
                    "texto", this);
     monta(escudo,
-          {linha(nome_tecnico(m, p.vendedor), "tecnico", this), texto_,
+          {linha(nome_tecnico_do_clube(m, p.vendedor), "tecnico", this), texto_,
            linha(QStringLiteral("$") + texto_qt(dinheiro_extenso(limita(p.valor))), "valor", this),
            linha(QStringLiteral("Deseja vende-lo por este preço?"), "pergunta", this)},
           QStringLiteral("Sim"), QStringLiteral("Não"));

@@ -63,13 +63,6 @@ QString situacao_do_jogador(const Mundo& m, const jogador_& j) {
     return {};
 }
 
-QString nome_tecnico(const Mundo& m, std::int32_t clube) {
-    if (!indice_valido(m.times, clube)) return {};
-    const std::int32_t t = m.times[static_cast<std::size_t>(clube)].tecnico;
-    if (!indice_valido(m.tecnicos, t)) return {};
-    return texto_qt(m.tecnicos[static_cast<std::size_t>(t)].nome.utf8());
-}
-
 } // namespace
 
 tela_leilao::tela_leilao(const Mundo& m, std::int32_t jogador, std::int32_t vendedor,
@@ -214,7 +207,7 @@ void tela_leilao::prepara_lance(const Mundo& m, const pedido_lance_& p) {
     caixa_ = p.caixa;
     lance_aceito_ = 0;
     em_lance_ = true;
-    licitante_->setText(nome_tecnico(m, p.clube) + QStringLiteral(" (") + nome_clube_qt(m, p.clube) +
+    licitante_->setText(nome_tecnico_do_clube(m, p.clube) + QStringLiteral(" (") + nome_clube_qt(m, p.clube) +
                         QStringLiteral(")") + QStringLiteral(" - Dinheiro em caixa: ") + dinheiro(p.caixa));
     lance_->clear();
     aviso_->clear();
