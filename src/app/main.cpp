@@ -4,6 +4,7 @@
 //   --semente N      fixed random seed (also QUINTAVO_SEMENTE)
 //   --sair-apos MS   quit after MS milliseconds (scripts and tests open and close the game this way)
 #include "fluxo/fluxo_jogo.h"
+#include "persistence/lista_jogos.h"
 #include "persistence/opcoes.h"
 #include "setup/pasta_jogo.h"
 #include "setup/sessao.h"
@@ -118,6 +119,8 @@ int main(int argc, char** argv) {
     sessao s;
     QString aviso;
     s.pasta = escolhe_pasta(args, aviso);
+    // What saves and database writes cut off by a crash or a kill left behind.
+    limpa_temporarios_jogo(s.pasta);
     s.base_padrao = caminho(QCoreApplication::applicationDirPath()) / "base";
     s.arquivo_opcoes = caminho_opcoes();
     const std::optional<std::uint64_t> semente = semente_fixada(argc, argv);

@@ -50,9 +50,10 @@ TEST(GravacoesFalhas, PastaFicaComoEstava) {
         // Prepares the failure once the old file is in place; none when the write is refused by itself.
         std::function<void(const fs::path& alvo)> estraga;
     };
-    // A folder in the place of the temporary file: the new bytes cannot be written.
-    const auto bloqueia_temporario = [](const fs::path& alvo) {
-        fs::create_directories(temporario_gravacao(alvo) / "dentro");
+    // The folder the file goes in is a file: no temporary file can be made there.
+    const auto pasta_e_arquivo = [](const fs::path& alvo) {
+        fs::remove_all(alvo.parent_path());
+        grava_bruto(alvo.parent_path(), bytes_aleatorios(10, 3));
     };
     // A folder in the place of the file itself: the temporary file cannot be renamed over it.
     const auto pasta_no_lugar = [](const fs::path& alvo) {
@@ -61,10 +62,10 @@ TEST(GravacoesFalhas, PastaFicaComoEstava) {
     };
     const std::function<void(const fs::path&)> nada;
     const std::vector<caso> casos = {
-        {"clube: temporário bloqueado", "teams/alvo.t15", salva_clube_teste, bloqueia_temporario},
+        {"clube: pasta teams é um arquivo", "teams/alvo.t15", salva_clube_teste, pasta_e_arquivo},
         {"clube: pasta no lugar do arquivo", "teams/alvo.t15", salva_clube_teste, pasta_no_lugar},
-        {"clube: gravação direta, temporário bloqueado", "teams/alvo.t15", grava_clube_teste,
-         bloqueia_temporario},
+        {"clube: gravação direta, pasta teams é um arquivo", "teams/alvo.t15", grava_clube_teste,
+         pasta_e_arquivo},
         {"clube: nome que sai da pasta", "teams/alvo.t15",
          [](const fs::path& pasta, std::string& erro) {
              arquivo_clube_ a = clube_exemplo("alvo", 1, 11);
@@ -72,7 +73,8 @@ TEST(GravacoesFalhas, PastaFicaComoEstava) {
              return salva_clube(pasta, a, {}, &erro);
          },
          nada},
-        {"seleção: temporário bloqueado", "teams/selecoes/42.s11", salva_selecao_teste, bloqueia_temporario},
+        {"seleção: pasta selecoes é um arquivo", "teams/selecoes/42.s11", salva_selecao_teste,
+         pasta_e_arquivo},
         {"seleção: pasta no lugar do arquivo", "teams/selecoes/42.s11", salva_selecao_teste, pasta_no_lugar},
         {"seleção: país fora da tabela", "teams/selecoes/42.s11",
          [](const fs::path& pasta, std::string& erro) {
@@ -80,7 +82,6 @@ TEST(GravacoesFalhas, PastaFicaComoEstava) {
              return salva_selecao(pasta, r, &erro);
          },
          nada},
-        {"nomes: temporário bloqueado", "confign1.nam", grava_nomes_teste, bloqueia_temporario},
         {"nomes: pasta no lugar do arquivo", "confign1.nam", grava_nomes_teste, pasta_no_lugar},
     };
     for (const caso& c : casos) {
@@ -105,6 +106,59 @@ TEST(GravacoesFalhas, PastaFicaComoEstava) {
         std::string erro;
         EXPECT_TRUE(c.escreve(pasta.caminho(), erro)) << erro;
         EXPECT_NE(le_bruto(alvo), bytes_aleatorios(321, 7));
-        EXPECT_FALSE(fs::exists(temporario_gravacao(alvo)));
+        EXPECT_EQ(std::distance(fs::directory_iterator(alvo.parent_path()), fs::directory_iterator()), 1)
+            << "arquivo temporário deixado para trás";
     }
+}
+
+// Symbolic links planted in the folder by someone else: at the fixed temporary name that earlier versions
+// used, and at the file's own name. Every writer still writes its own file in its folder; what the links
+// point to, outside the folder, is never touched.
+TEST(GravacoesFalhas, AtalhosPlantadosNaoDesviamAGravacao) {
+    const std::vector<std::string> nomes = {"Abel", "Bento"};
+    struct caso {
+        const char* nome;
+        const char* alvo;
+        escritor escreve;
+    };
+    const caso casos[] = {
+        {"clube", "teams/alvo.t15",
+         [](const fs::path& pasta, std::string& erro) {
+             arquivo_clube_ a = clube_exemplo("alvo", 1, 11);
+             return salva_clube(pasta, a, {}, &erro);
+         }},
+        {"seleção", "teams/selecoes/42.s11",
+         [](const fs::path& pasta, std::string& erro) {
+             registro_selecao_ r = selecao_exemplo(42, 2, 16);
+             return salva_selecao(pasta, r, &erro);
+         }},
+        {"nomes", "confign1.nam",
+         [&](const fs::path& pasta, std::string& erro) { return grava_nomes(pasta, nomes, &erro); }},
+        {"bytes quaisquer", "sav/carreira.s15",
+         [](const fs::path& pasta, std::string& erro) {
+             erro = "falhou";
+             const std::vector<std::byte> b = bytes_aleatorios(5000, 9);
+             return grava_atomico(pasta / "sav/carreira.s15", std::span<const std::byte>(b), falha_gravacao_fn{});
+         }},
+    };
+    const std::vector<std::byte> alheio = bytes_aleatorios(77, 4);
+    for (const caso& c : casos)
+        for (const bool no_proprio_nome : {false, true}) {
+            SCOPED_TRACE(std::string(c.nome) + (no_proprio_nome ? ": atalho no nome do arquivo"
+                                                                : ": atalho no nome temporário antigo"));
+            pasta_temporaria raiz;
+            const fs::path pasta = raiz / "jogo";
+            const fs::path alvo = pasta / c.alvo;
+            fs::create_directories(alvo.parent_path());
+            const fs::path fora = raiz / "fora.bin";
+            grava_bruto(fora, alheio);
+            const fs::path atalho =
+                no_proprio_nome ? alvo : alvo.parent_path() / ("." + alvo.filename().string() + ".tmp");
+            fs::create_symlink(fora, atalho);
+            std::string erro;
+            ASSERT_TRUE(c.escreve(pasta, erro)) << erro;
+            EXPECT_EQ(le_bruto(fora), alheio) << "a gravação escreveu fora da pasta";
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(alvo))) << "o arquivo virou um atalho";
+            EXPECT_NE(le_bruto(alvo), alheio);
+        }
 }

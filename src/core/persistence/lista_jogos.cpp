@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "persistence/gravacao_atomica.h"
 #include "world/estado_jogo.h"
 #include "world/texto_curto.h"
 
@@ -116,4 +117,11 @@ std::vector<std::string> lista_jogos_salvos(const fs::path& pasta) {
     }
     std::sort(nomes.begin(), nomes.end());
     return nomes;
+}
+
+std::size_t limpa_temporarios_jogo(const fs::path& pasta) {
+    std::size_t removidos = 0;
+    for (const fs::path& p : {pasta / pasta_jogos, pasta / "teams", pasta / "teams" / "selecoes", pasta})
+        removidos += limpa_temporarios(p);
+    return removidos;
 }

@@ -44,3 +44,8 @@ std::string texto_proximo_jogo(std::int32_t tipo_dia, std::int32_t rodada, std::
 
 // The saved games of pasta/sav: every regular file named "<valid name>.s15", sorted by file name.
 std::vector<std::string> lista_jogos_salvos(const std::filesystem::path& pasta);
+
+// At start-up: removes the temporary files that writes killed halfway left in the game folder `pasta`
+// (a save can leave one of a hundred megabytes): in pasta/sav, in the club folders pasta/teams and
+// pasta/teams/selecoes, and in `pasta` itself (the name pool). Returns how many were removed.
+std::size_t limpa_temporarios_jogo(const std::filesystem::path& pasta);
