@@ -3,8 +3,10 @@
 // listing of the save folder.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -17,6 +19,8 @@
 #include "persistence/jogo_salvo.h"
 #include "persistence/lista_jogos.h"
 #include "season/amistosos.h"
+#include "season/fim_temporada.h"
+#include "season/tipos_competicao.h"
 #include "sim/resumo_mundo.h"
 #include "sim/simulacao.h"
 #include "world/mundo.h"
@@ -241,6 +245,8 @@ TEST_F(JogoSalvo, ArquivoQuebradoNaoCarregaNemMudaOJogo) {
         }
     }
     casos.push_back({"estado do gerador cortado", cortado(bom.size() - 3)});
+    // Exactly the generator's state missing: the file ends where the lists end.
+    casos.push_back({"sem o estado do gerador", cortado(medida.pos)});
     casos.push_back({"byte a mais no fim", bom});
     casos.back().bytes.push_back(std::byte{0});
     casos.push_back({"estado do gerador zerado", bom});
@@ -275,12 +281,8 @@ TEST_F(JogoSalvo, ArquivoQuebradoNaoCarregaNemMudaOJogo) {
         EXPECT_EQ(erro, erro_jogo_invalido) << c.nome;
         EXPECT_EQ(resumo_mundo(em_jogo), antes) << c.nome;
     }
-    // A file that ends at block 41, written before the generator travelled with the game, loads.
-    Mundo antigo;
-    std::string erro;
-    EXPECT_TRUE(le_bytes_jogo(cortado(medida.pos), antigo, erro)) << erro;
-    EXPECT_EQ(bytes_jogo(antigo).size(), bom.size());
     // A file that is not there.
+    std::string erro;
     EXPECT_FALSE(le_arquivo_jogo(pasta() / "nao_existe.s15", pasta(), em_jogo, erro));
     EXPECT_EQ(erro, erro_abrir_jogo);
     EXPECT_EQ(resumo_mundo(em_jogo), antes);
@@ -307,20 +309,119 @@ TEST_F(JogoSalvo, FalhaEmQualquerPontoDaGravacaoGuardaOJogoAnterior) {
                                                                   {etapa_gravacao::renomeia, 0}};
     for (std::size_t p = 0; p < partes; ++p)
         pontos.emplace_back(etapa_gravacao::escreve, p);
-    for (const auto& [etapa, parte] : pontos) {
-        erro.clear();
-        const auto falha = [&](etapa_gravacao e, std::size_t k) { return e == etapa && k == parte; };
-        EXPECT_FALSE(grava_arquivo_jogo(m, arquivo, erro, falha)) << int(etapa) << " " << parte;
-        EXPECT_EQ(erro, erro_salvar_jogo);
-        EXPECT_EQ(le_tudo(arquivo), anterior) << int(etapa) << " " << parte;
-        EXPECT_EQ(std::distance(fs::directory_iterator(pasta_sav), fs::directory_iterator()), 1)
-            << "arquivo temporário deixado para trás";
-    }
+    // The system's error of the failed step decides the message: a full disk (or quota) says so, any
+    // other failure keeps the message that names the permission and the folder.
+    const std::pair<int, const char*> erros[] = {{ENOSPC, erro_disco_cheio},
+                                                 {EDQUOT, erro_disco_cheio},
+                                                 {EACCES, erro_salvar_jogo},
+                                                 {EIO, erro_salvar_jogo}};
+    for (const auto& [codigo, mensagem] : erros)
+        for (const auto& [etapa, parte] : pontos) {
+            SCOPED_TRACE("etapa " + std::to_string(int(etapa)) + " parte " + std::to_string(parte) + " erro " +
+                         std::to_string(codigo));
+            erro.clear();
+            const auto falha = [&](etapa_gravacao e, std::size_t k) {
+                return e == etapa && k == parte ? codigo : 0;
+            };
+            EXPECT_FALSE(grava_arquivo_jogo(m, arquivo, erro, falha));
+            EXPECT_EQ(erro, mensagem);
+            EXPECT_EQ(le_tudo(arquivo), anterior);
+            EXPECT_EQ(std::distance(fs::directory_iterator(pasta_sav), fs::directory_iterator()), 1)
+                << "arquivo temporário deixado para trás";
+        }
     ASSERT_TRUE(grava_arquivo_jogo(m, arquivo, erro)) << erro;
     EXPECT_EQ(le_tudo(arquivo), novo);
     // A folder that cannot be written.
     EXPECT_FALSE(grava_arquivo_jogo(m, pasta() / "nao_existe" / "x.s15", erro));
     EXPECT_EQ(erro, erro_salvar_jogo);
+}
+
+// A field of the game-state block outside its range, alone in an otherwise sound file: the file is
+// refused as corrupt, and the check names the field.
+TEST_F(JogoSalvo, CampoDoEstadoForaDaFaixaRecusaOArquivo) {
+    andamento_simulacao_ a;
+    const Mundo m = jogo(3, a);
+    ASSERT_EQ(campo_fora_de_faixa(m), "");
+    ASSERT_EQ(m.estado.modo_divisoes, 4); // rounds 1..9, then 10 once the league is over
+    const auto tecnicos = static_cast<std::int32_t>(m.tecnicos.size());
+    struct caso_ {
+        const char* campo;
+        std::function<void(estado_jogo_&)> estraga;
+    };
+    const std::vector<caso_> casos = {
+        {"tipo_dia", [](estado_jogo_& e) { e.tipo_dia = tipo_livre; }},
+        {"tipo_dia", [](estado_jogo_& e) { e.tipo_dia = tipo_desligado; }},
+        {"tipo_dia", [](estado_jogo_& e) { e.tipo_dia = tipo_recopa + 1; }},
+        {"tipo_dia", [](estado_jogo_& e) { e.tipo_dia = tipo_descanso + 1; }},
+        {"tecnico_atual", [&](estado_jogo_& e) { e.tecnico_atual = tecnicos; }},
+        {"tecnico_atual", [](estado_jogo_& e) { e.tecnico_atual = -2; }},
+        {"rodada_liga", [](estado_jogo_& e) { e.rodada_liga = 0; }},
+        {"rodada_liga", [](estado_jogo_& e) { e.rodada_liga = 11; }},
+        {"turno_liga", [](estado_jogo_& e) { e.turno_liga = 0; }},
+        {"turno_liga", [](estado_jogo_& e) { e.turno_liga = 3; }},
+        {"fase_copa", [](estado_jogo_& e) { e.fase_copa = -1; }},
+        {"fase_copa", [](estado_jogo_& e) { e.fase_copa = 7; }},
+        {"rodada_copa", [](estado_jogo_& e) { e.rodada_copa = 0; }},
+        {"jogo_copa", [](estado_jogo_& e) { e.jogo_copa = 3; }},
+        {"num_humanos", [](estado_jogo_& e) { e.num_humanos = 11; }},
+        {"modo_divisoes", [](estado_jogo_& e) { e.modo_divisoes = 3; }},
+        {"temporada", [](estado_jogo_& e) { e.temporada = 0; }},
+        {"num_clubes", [](estado_jogo_& e) { e.num_clubes = -1; }},
+        {"pais_principal", [](estado_jogo_& e) { e.pais_principal = 203; }},
+        {"opvelocidade", [](estado_jogo_& e) { e.opvelocidade = -800; }},
+        {"opnhvelocidade", [](estado_jogo_& e) { e.opnhvelocidade = 3001; }},
+        {"opsalvar", [](estado_jogo_& e) { e.opsalvar = 4; }},
+        {"opemails", [](estado_jogo_& e) { e.opemails = -1; }},
+        {"opdesc", [](estado_jogo_& e) { e.opdesc = 0; }},
+        {"cores_posicao", [](estado_jogo_& e) { e.cores_posicao[4] = 0x1000000; }},
+        {"opsom", [](estado_jogo_& e) { e.opsom = 2; }},
+        {"jogar_copa", [](estado_jogo_& e) { e.jogar_copa = 255; }},
+        {"ver_continentais", [](estado_jogo_& e) { e.ver_continentais[3] = 7; }},
+        {"quarta_regional", [](estado_jogo_& e) { e.quarta_regional = 2; }},
+    };
+    for (const caso_& c : casos) {
+        Mundo x = m;
+        c.estraga(x.estado);
+        SCOPED_TRACE(c.campo);
+        EXPECT_EQ(campo_fora_de_faixa(x), c.campo);
+        Mundo novo;
+        std::string erro;
+        EXPECT_FALSE(le_bytes_jogo(bytes_jogo(x), novo, erro));
+        EXPECT_EQ(erro, erro_jogo_invalido);
+    }
+}
+
+// A whole season with the national cup, and the first day of the next one: every coach's turn (where
+// the game saves) stands inside the ranges the loader accepts, so no game the player saved is refused.
+TEST_F(JogoSalvo, UmaTemporadaInteiraFicaDentroDasFaixas) {
+    config_novo_jogo_ cfg = config_brasil(pasta(), {});
+    cfg.modo_divisoes = 4;
+    cfg.num_humanos = 2;
+    cfg.jogar_copa = true;
+    Mundo m;
+    std::string erro;
+    ASSERT_TRUE(novo_jogo_simulado(cfg, *lista_, 23, m, erro)) << erro;
+    andamento_simulacao_ a;
+    std::vector<std::string> fora;
+    const auto confere = [&] {
+        const std::string campo = campo_fora_de_faixa(m);
+        if (!campo.empty())
+            fora.push_back(campo + " no dia " + std::to_string(m.estado.dia_atual) + " da temporada " +
+                           std::to_string(m.estado.temporada));
+    };
+    confere();
+    std::int32_t fase_maxima = m.estado.fase_copa;
+    while (!a.fim_temporada) {
+        joga_dias(m, a, 1);
+        if (!a.fim_temporada) confere();
+        fase_maxima = std::max(fase_maxima, m.estado.fase_copa);
+    }
+    EXPECT_GE(fase_maxima, 5) << "a copa não chegou à final";
+    fim_temporada(m);
+    decisoes_computador d;
+    inicia_temporada(m, d);
+    confere();
+    EXPECT_EQ(fora, std::vector<std::string>{});
 }
 
 TEST(NomesJogo, SoNomesQueFicamNaPastaDosJogos) {

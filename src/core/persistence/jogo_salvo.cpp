@@ -7,6 +7,7 @@
 
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -19,7 +20,11 @@
 #include "database/banco_nomes.h"
 #include "persistence/blocos_jogo.h"
 #include "persistence/lista_jogos.h"
+#include "persistence/opcoes.h"
 #include "season/calendario.h"
+#include "season/copa.h"
+#include "season/registros_temporada.h"
+#include "season/tabelas_liga.h"
 #include "season/tipos_competicao.h"
 #include "world/mundo.h"
 #include "world/paises.h"
@@ -33,7 +38,8 @@ namespace {
 
 // The leading value of the file, which readers ignore.
 constexpr std::int32_t valor_inicial = 1;
-// After block 41: the generator's seed and its four state words, behind a count of the words.
+// After block 41, last in the file: the generator's seed and its four state words, behind a count of the
+// words. Every file ends with it, so a file cut anywhere (even exactly before it) is refused.
 constexpr std::int32_t palavras_gerador = 5;
 // No list of a real game comes near this; a larger count is a broken file.
 constexpr std::int64_t limite_registros = 1 << 24;
@@ -159,20 +165,11 @@ class leitor_ {
     bool ok_ = true;
 };
 
-bool tipo_dia_valido(std::int32_t t) {
-    return (t >= tipo_desligado && t <= tipo_recopa) || t == tipo_descanso;
-}
-
 // What the rules that run after loading take for granted and the world's check does not cover.
 bool estado_coerente(const Mundo& m) {
+    if (!campo_fora_de_faixa(m).empty()) return false;
     const estado_jogo_& e = m.estado;
-    if (e.num_humanos < 0 || e.num_humanos > max_humanos) return false;
-    if (e.modo_divisoes != 2 && e.modo_divisoes != 4) return false;
-    if (e.temporada < 1 || e.temporada > limite_temporada) return false;
-    if (!tipo_dia_valido(e.tipo_dia)) return false;
-    if (e.num_clubes < 0 || e.num_estrangeiros < 0 ||
-        static_cast<std::int64_t>(e.num_clubes) + e.num_estrangeiros >
-            static_cast<std::int64_t>(m.times.size()))
+    if (static_cast<std::int64_t>(e.num_clubes) + e.num_estrangeiros > static_cast<std::int64_t>(m.times.size()))
         return false;
     if (m.financas.size() != m.times.size()) return false;
     for (const time_& t : m.times)
@@ -200,6 +197,75 @@ void preenche_previa(const Mundo& m, estado_jogo_& e) {
 }
 
 } // namespace
+
+std::vector<faixa_estado_> faixas_estado(const Mundo& m) {
+    const estado_jogo_& e = m.estado;
+    const auto tamanho = [](const auto& v) { return static_cast<std::int64_t>(v.size()); };
+    // The day is one the turn can stop at: a kind of competition or the rest before a tournament (the
+    // kinds of a day with nothing to play never reach a coach's turn).
+    const std::int64_t tipo = e.tipo_dia == tipo_descanso ? tipo_recopa : e.tipo_dia;
+    // The matchday after the last one of the second turn marks a league that is over.
+    const bool modo_valido = e.modo_divisoes == 2 || e.modo_divisoes == 4;
+    const std::int64_t rodada_maxima = modo_valido ? ultima_rodada_liga(e.modo_divisoes) + 1 : 1;
+    std::vector<faixa_estado_> f = {
+        {"num_humanos", e.num_humanos, 0, max_humanos},
+        {"modo_divisoes", modo_valido ? e.modo_divisoes : 0, 2, 4},
+        {"temporada", e.temporada, 1, limite_temporada},
+        {"tipo_dia", tipo, tipo_amistoso, tipo_recopa},
+        {"tecnico_atual", e.tecnico_atual, -1, tamanho(m.tecnicos) - 1},
+        {"num_clubes", e.num_clubes, 0, tamanho(m.times)},
+        {"num_estrangeiros", e.num_estrangeiros, 0, tamanho(m.times)},
+        {"pais_principal", e.pais_principal, 0, pais_personalizado},
+        {"rodada_liga", e.rodada_liga, 1, rodada_maxima},
+        {"turno_liga", e.turno_liga, 1, 2},
+        {"fase_copa", e.fase_copa, fase_preliminar, fase_campeao},
+        {"rodada_copa", e.rodada_copa, 1, dias_calendario},
+        {"jogo_copa", e.jogo_copa, 1, 2},
+        {"opvelocidade", e.opvelocidade, 1, atrasos_velocidade[0]},
+        {"opnhvelocidade", e.opnhvelocidade, 1, atrasos_velocidade_sem_humanos[0]},
+        {"opsalvar", e.opsalvar, 0, 3},
+        {"opemails", e.opemails, 0, 3},
+        {"opdesc", e.opdesc, 1, 3},
+    };
+    for (std::size_t i = 0; i < num_posicoes; ++i)
+        f.push_back({"cores_posicao", e.cores_posicao[i], 0, 0xFFFFFF});
+    const std::pair<const char*, std::uint8_t> marcas[] = {
+        {"opvertrocatecnicos", e.opvertrocatecnicos},
+        {"opintervalo", e.opintervalo},
+        {"op_verpenalty", e.op_verpenalty},
+        {"opcornalista", e.opcornalista},
+        {"opsom", e.opsom},
+        {"opnegrito", e.opnegrito},
+        {"opescalacao", e.opescalacao},
+        {"opdes", e.opdes},
+        {"opcontrato", e.opcontrato},
+        {"jogar_copa", e.jogar_copa},
+        {"jogar_estaduais", e.jogar_estaduais},
+        {"jogar_continental1", e.jogar_continental1},
+        {"jogar_continental2", e.jogar_continental2},
+        {"jogar_liga_africana", e.jogar_liga_africana},
+        {"jogar_liga_asiatica", e.jogar_liga_asiatica},
+        {"ver_continentais", e.ver_continentais[0]},
+        {"ver_continentais", e.ver_continentais[1]},
+        {"ver_continentais", e.ver_continentais[2]},
+        {"ver_continentais", e.ver_continentais[3]},
+        {"jogar_copa_mundo", e.jogar_copa_mundo},
+        {"jogar_eurocopa", e.jogar_eurocopa},
+        {"jogar_copa_america", e.jogar_copa_america},
+        {"grupos_copa_mundo", e.grupos_copa_mundo},
+        {"quarta_regional", e.quarta_regional},
+        {"continental_1a_temporada", e.continental_1a_temporada},
+    };
+    for (const auto& [nome, valor] : marcas)
+        f.push_back({nome, valor, 0, 1});
+    return f;
+}
+
+std::string campo_fora_de_faixa(const Mundo& m) {
+    for (const faixa_estado_& f : faixas_estado(m))
+        if (f.valor < f.minimo || f.valor > f.maximo) return f.campo;
+    return {};
+}
 
 namespace {
 
@@ -243,15 +309,14 @@ bool le_bytes_jogo(std::span<const std::byte> bytes, Mundo& novo, std::string& e
     if (!r.ok()) return invalido();
     if (novo.times.size() < minimo_clubes_salvos || novo.jogadores.size() < minimo_jogadores_salvos)
         return invalido();
-    // The generator's state; a file written before it travelled with the game ends at block 41.
-    if (r.resta() > 0) {
-        std::int32_t palavras = 0;
-        std::uint64_t semente = 0;
-        std::array<std::uint64_t, 4> estado{};
-        if (!r.i32(palavras) || palavras != palavras_gerador || !r.bytes(&semente, sizeof semente) ||
-            !r.bytes(estado.data(), sizeof estado) || r.resta() != 0 || !novo.rng.restaura(semente, estado))
-            return invalido();
-    }
+    // The generator's state closes the file: a file that ends before it, or goes on after it, is cut
+    // or broken.
+    std::int32_t palavras = 0;
+    std::uint64_t semente = 0;
+    std::array<std::uint64_t, 4> estado{};
+    if (!r.i32(palavras) || palavras != palavras_gerador || !r.bytes(&semente, sizeof semente) ||
+        !r.bytes(estado.data(), sizeof estado) || r.resta() != 0 || !novo.rng.restaura(semente, estado))
+        return invalido();
     if (!estado_coerente(novo)) return invalido();
 
     // What is not saved, rebuilt from what is.
@@ -272,8 +337,9 @@ bool grava_arquivo_jogo(const Mundo& m, const fs::path& arquivo, std::string& er
         escreve_jogo(m, saida);
         return saida.ok();
     };
-    if (grava_atomico(arquivo, produz, falha)) return true;
-    erro = erro_salvar_jogo;
+    int erro_sistema = 0;
+    if (grava_atomico(arquivo, produz, falha, &erro_sistema)) return true;
+    erro = erro_sistema == ENOSPC || erro_sistema == EDQUOT ? erro_disco_cheio : erro_salvar_jogo;
     return false;
 }
 
