@@ -136,7 +136,7 @@ int novo_jogo_sim(const opcoes_sim_& o, const fs::path& pasta, Mundo& m, numeros
     const lista_clubes_ lista = varre_clubes(pasta);
     const double tempo_varredura = agora() - antes_varredura;
     // What the game's notice tells the player when the new-game screens open.
-    for (const std::string& a : {aviso_arquivos_deixados(lista), aviso_sem_paises(lista)})
+    for (const std::string& a : {aviso_arquivos_deixados(lista), aviso_selecoes(lista), aviso_sem_paises(lista)})
         if (!a.empty()) aviso(a);
 
     config_novo_jogo_ cfg;

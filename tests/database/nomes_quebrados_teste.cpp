@@ -72,8 +72,9 @@ TEST(NomesQuebrados, ContagensForaDoArquivo) {
         {1 << 26, corrompido + std::to_string(1 << 26) + " nomes mas contém apenas 5." + remedio},
         {INT32_MAX, corrompido + std::to_string(INT32_MAX) + " nomes mas contém apenas 5." + remedio},
         {0, nenhum},
-        {-1, nenhum},
-        {INT32_MIN, nenhum},
+        // A negative count is no empty pool but a broken one.
+        {-1, corrompido + "-1 nomes." + remedio},
+        {INT32_MIN, corrompido + std::to_string(INT32_MIN) + " nomes." + remedio},
         {4, ""},
     };
     for (const caso& c : casos) {

@@ -28,7 +28,12 @@ bool nomes_de_bytes(std::span<const std::byte> bytes, std::vector<std::string>& 
     }
     std::memcpy(&n, bytes.data(), sizeof n);
     const std::size_t registros = (bytes.size() - sizeof n) / tamanho_registro_nome;
-    if (n <= 0) {
+    if (n < 0) {
+        erro = "O arquivo de nomes \"" + nome_pool + "\" está corrompido: anuncia " + std::to_string(n) +
+               " nomes." + remedio;
+        return false;
+    }
+    if (n == 0) {
         erro = "O arquivo de nomes \"" + nome_pool + "\" não contém nenhum nome." + remedio;
         return false;
     }
@@ -52,7 +57,24 @@ bool nomes_de_bytes(std::span<const std::byte> bytes, std::vector<std::string>& 
 bool carrega_nomes(const fs::path& pasta, std::vector<std::string>& nomes, std::string& erro) {
     const fs::path caminho = pasta / arquivo_nomes;
     std::error_code ec;
-    if (!fs::is_regular_file(caminho, ec)) {
+    const fs::file_status proprio = fs::symlink_status(caminho, ec);
+    const fs::file_status alvo = fs::status(caminho, ec);
+    if (fs::is_directory(alvo)) {
+        erro = "O arquivo de nomes \"" + nome_pool + "\" em " + texto_caminho(pasta) +
+               " é uma pasta, não um arquivo." + remedio;
+        return false;
+    }
+    if (fs::is_symlink(proprio) && !fs::exists(alvo)) {
+        erro = "O arquivo de nomes \"" + nome_pool + "\" em " + texto_caminho(pasta) +
+               " é um atalho para um arquivo que não existe." + remedio;
+        return false;
+    }
+    if (fs::exists(alvo) && !fs::is_regular_file(alvo)) {
+        erro = "O arquivo de nomes \"" + nome_pool + "\" em " + texto_caminho(pasta) +
+               " não é um arquivo comum." + remedio;
+        return false;
+    }
+    if (!fs::is_regular_file(alvo)) {
         erro = "O arquivo de nomes \"" + nome_pool + "\" não foi encontrado em " + texto_caminho(pasta) +
                "." + remedio;
         return false;

@@ -35,24 +35,56 @@ std::string nome_arquivo(const fs::path& caminho) {
     return std::string(u8.begin(), u8.end());
 }
 
-std::vector<fs::path> lista_arquivos(const fs::path& pasta, std::string_view extensao) {
-    std::vector<std::pair<std::string, fs::path>> achados;
+namespace {
+
+// What an entry that is not a regular file is, for the player.
+std::string o_que_e(const fs::directory_entry& entrada) {
     std::error_code ec;
-    fs::directory_iterator it(pasta, ec);
-    if (ec) return {};
-    for (const fs::directory_iterator fim; it != fim; it.increment(ec)) {
-        if (ec) break;
-        std::error_code ec_tipo;
-        if (!it->is_regular_file(ec_tipo)) continue;
-        std::string nome = nome_arquivo(it->path());
-        if (termina_com(nome, extensao)) achados.emplace_back(std::move(nome), it->path());
+    const fs::file_status proprio = entrada.symlink_status(ec);
+    if (fs::is_symlink(proprio)) {
+        const fs::file_status alvo = fs::status(entrada.path(), ec);
+        if (ec == std::errc::too_many_symbolic_link_levels) return "é um atalho que volta para si mesmo";
+        if (ec || !fs::exists(alvo)) return "é um atalho para um arquivo que não existe";
+        if (fs::is_directory(alvo)) return "é um atalho para uma pasta";
+        return "é um atalho para algo que não é um arquivo comum";
     }
-    std::sort(achados.begin(), achados.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<fs::path> caminhos;
-    caminhos.reserve(achados.size());
+    if (fs::is_directory(proprio)) return "é uma pasta, não um arquivo";
+    return "não é um arquivo comum (é um dispositivo ou um canal)";
+}
+
+} // namespace
+
+listagem_pasta_ lista_pasta(const fs::path& pasta, std::string_view extensao) {
+    listagem_pasta_ r;
+    std::vector<std::pair<std::string, fs::path>> achados;
+    std::vector<std::pair<std::string, std::pair<fs::path, std::string>>> estranhos;
+    fs::directory_iterator it(pasta, r.erro);
+    if (r.erro) return r;
+    for (const fs::directory_iterator fim; it != fim; it.increment(r.erro)) {
+        if (r.erro) break;
+        std::string nome = nome_arquivo(it->path());
+        if (!termina_com(nome, extensao)) continue;
+        std::error_code ec_tipo;
+        if (it->is_regular_file(ec_tipo))
+            achados.emplace_back(std::move(nome), it->path());
+        else
+            estranhos.emplace_back(std::move(nome), std::make_pair(it->path(), o_que_e(*it)));
+    }
+    const auto por_nome = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::sort(achados.begin(), achados.end(), por_nome);
+    std::sort(estranhos.begin(), estranhos.end(), por_nome);
+    r.arquivos.reserve(achados.size());
     for (auto& [nome, caminho] : achados)
-        caminhos.push_back(std::move(caminho));
-    return caminhos;
+        r.arquivos.push_back(std::move(caminho));
+    for (auto& [nome, entrada] : estranhos)
+        r.estranhos.push_back(std::move(entrada));
+    return r;
+}
+
+std::vector<fs::path> lista_arquivos(const fs::path& pasta, std::string_view extensao) {
+    listagem_pasta_ r = lista_pasta(pasta, extensao);
+    if (r.erro) return {};
+    return std::move(r.arquivos);
 }
 
 void conta_jogaveis(lista_clubes_& lista) {
@@ -66,9 +98,23 @@ void conta_jogaveis(lista_clubes_& lista) {
     }
 }
 
+namespace {
+
+estado_pasta_base estado_da_listagem(const listagem_pasta_& l, const fs::path& pasta) {
+    if (!l.erro) return l.arquivos.empty() && l.estranhos.empty() ? estado_pasta_base::vazia : estado_pasta_base::ok;
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(pasta, ec)) ? estado_pasta_base::ilegivel : estado_pasta_base::ausente;
+}
+
+} // namespace
+
 lista_clubes_ varre_clubes(const fs::path& pasta) {
     lista_clubes_ lista;
-    for (const fs::path& caminho : lista_arquivos(pasta / "teams", extensao_clube)) {
+    const fs::path pasta_times = pasta / "teams";
+    const listagem_pasta_ times = lista_pasta(pasta_times, extensao_clube);
+    lista.pasta_times = estado_da_listagem(times, pasta_times);
+    lista.erro_pasta_times = times.erro;
+    for (const fs::path& caminho : times.arquivos) {
         const exame_clube_ e = examina_arquivo_clube(caminho);
         const std::string nome = nome_arquivo(caminho);
         if (!e.defeito.empty()) lista.deixados.push_back({"teams/" + nome, e.defeito});
@@ -82,11 +128,23 @@ lista_clubes_ varre_clubes(const fs::path& pasta) {
         nome_arquivo_lido(c.cabecalho, c.arquivo);
         lista.clubes.push_back(std::move(c));
     }
-    for (const fs::path& caminho : lista_arquivos(pasta / "teams" / "selecoes", extensao_selecao)) {
+    for (const auto& [caminho, o_que] : times.estranhos)
+        lista.deixados.push_back({"teams/" + nome_arquivo(caminho), o_que});
+    // A damaged "teams" has no national-team folder worth reporting apart.
+    if (times.erro) {
+        conta_jogaveis(lista);
+        return lista;
+    }
+    const fs::path pasta_selecoes = pasta_times / "selecoes";
+    const listagem_pasta_ selecoes = lista_pasta(pasta_selecoes, extensao_selecao);
+    lista.pasta_selecoes = estado_da_listagem(selecoes, pasta_selecoes);
+    for (const fs::path& caminho : selecoes.arquivos) {
         const exame_selecao_ e = examina_arquivo_selecao(caminho);
         if (!e.defeito.empty())
             lista.deixados.push_back({"teams/selecoes/" + nome_arquivo(caminho), e.defeito});
     }
+    for (const auto& [caminho, o_que] : selecoes.estranhos)
+        lista.deixados.push_back({"teams/selecoes/" + nome_arquivo(caminho), o_que});
     conta_jogaveis(lista);
     return lista;
 }

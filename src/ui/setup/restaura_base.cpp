@@ -35,10 +35,13 @@ QMessageBox* caixa(QMessageBox::Icon icone, const QString& titulo, const QString
 QMessageBox* avisa_base(sessao& s, const lista_clubes_& lista, QWidget* pai) {
     std::string texto = aviso_sem_paises(lista);
     if (!s.aviso_base_mostrado) {
-        const std::string deixados = aviso_arquivos_deixados(lista);
-        if (!deixados.empty()) {
+        // The damaged files and a national-team folder without files: once per run.
+        std::string uma_vez = aviso_arquivos_deixados(lista);
+        if (const std::string selecoes = aviso_selecoes(lista); !selecoes.empty())
+            uma_vez = uma_vez.empty() ? selecoes : uma_vez + "\n\n" + selecoes;
+        if (!uma_vez.empty()) {
             s.aviso_base_mostrado = true;
-            texto = texto.empty() ? deixados : deixados + "\n\n" + texto;
+            texto = texto.empty() ? uma_vez : uma_vez + "\n\n" + texto;
         }
     }
     if (texto.empty()) return nullptr;
