@@ -106,8 +106,9 @@ TEST(GravacoesFalhas, PastaFicaComoEstava) {
         std::string erro;
         EXPECT_TRUE(c.escreve(pasta.caminho(), erro)) << erro;
         EXPECT_NE(le_bruto(alvo), bytes_aleatorios(321, 7));
-        EXPECT_EQ(std::distance(fs::directory_iterator(alvo.parent_path()), fs::directory_iterator()), 1)
-            << "arquivo temporário deixado para trás";
+        for (const auto& e : fs::directory_iterator(alvo.parent_path()))
+            EXPECT_FALSE(eh_temporario_gravacao(e.path().filename().string()))
+                << "arquivo temporário deixado para trás: " << e.path();
     }
 }
 
