@@ -1,24 +1,21 @@
-// Any bytes as a saved game: the loader refuses them or gives a world that passes every check, and a
-// world it accepted saves and loads again to the same bytes.
-#include <string>
-#include <vector>
+// Any bytes as a saved game (confere_jogo_salvo). The seed is a game of the smallest world, a custom world
+// of 40 clubs a few days in (a few hundred kilobytes, see the README); inputs larger than a real save of
+// such a world are turned away, so each run stays fast and the fuzzer spends its time on the reader's
+// branches rather than on copying megabytes. The large saves of real worlds are checked by CTest
+// (simulador.jogo_salvo_grande).
+#include <cstddef>
+#include <cstdint>
 
-#include "comum_fuzz.h"
-#include "persistence/jogo_salvo.h"
-#include "world/mundo.h"
-#include "world/verifica_mundo.h"
+#include "jogo_salvo_propriedades.h"
+
+namespace {
+
+constexpr std::size_t maior_entrada = 512 * 1024;
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t n) {
-    Mundo m;
-    std::string erro;
-    if (!le_bytes_jogo(bytes_de(dados, n), m, erro)) {
-        exige(erro == erro_jogo_invalido, "mensagem de arquivo inválido");
-        return 0;
-    }
-    exige(verifica_mundo(m).ok, "mundo carregado verificado");
-    const std::vector<std::byte> salvo = bytes_jogo(m);
-    Mundo de_novo;
-    exige(le_bytes_jogo(salvo, de_novo, erro), "jogo salvo carrega de novo");
-    exige(bytes_jogo(de_novo) == salvo, "os mesmos bytes na segunda volta");
+    if (n > maior_entrada) return -1; // not kept in the corpus
+    confere_jogo_salvo(bytes_de(dados, n));
     return 0;
 }

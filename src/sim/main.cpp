@@ -144,6 +144,7 @@ int novo_jogo_sim(const opcoes_sim_& o, const fs::path& pasta, Mundo& m, numeros
     if (!escolhe_paises(o, lista, cfg.paises, mensagem)) return erro(saida_construcao, mensagem);
     cfg.pais_principal = pais_padrao(cfg.paises);
     cfg.modo_divisoes = o.divisoes == 20 ? 2 : 4;
+    cfg.personalizado = o.personalizado;
     cfg.num_humanos = o.humanos;
     // The boxes as the new-game screen opens them, then the run's --sem-* switches.
     caixas_competicoes_ caixas = caixas_iniciais(cfg.opcoes);

@@ -130,6 +130,9 @@ bool le_opcoes_sim(const std::vector<std::string>& argumentos, opcoes_sim_& o, s
             std::uint64_t s = 0;
             ok = numero_opcao(s, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max());
             if (ok) o.semente = s;
+        } else if (nome == "--personalizado") {
+            ok = sem_valor();
+            o.personalizado = true;
         } else if (nome == "--continental-1a-temporada") {
             ok = sem_valor();
             o.continental_1a_temporada = true;
@@ -180,6 +183,8 @@ std::string texto_ajuda_sim() {
            "a\n"
            "                          base oferece\n"
            "  --divisoes 20|10        times por divisão (padrão: 20)\n"
+           "  --personalizado         mundo personalizado: os times dos países de --paises jogam juntos, em\n"
+           "                          quatro divisões de 10\n"
            "  --humanos N             técnicos humanos, 1 a 10, em times sorteados pela semente (padrão: 1)\n"
            "  --dias N                joga N dias de jogo\n"
            "  --temporadas N          joga N temporadas seguidas (padrão: 1)\n"

@@ -14,6 +14,7 @@ struct opcoes_sim_ {
     std::vector<std::int32_t> paises; // empty: Brazil
     bool todos_paises = false;        // "--paises todos": every country the database offers
     std::int32_t divisoes = 20;       // clubs per division: 20 or 10
+    bool personalizado = false;       // the custom world of the countries' clubs (4 divisions of 10)
     std::int32_t humanos = 1;         // 1..10
     std::int64_t dias = -1;           // days to play; -1: whole seasons
     std::int32_t temporadas = 1;
