@@ -1,5 +1,5 @@
 // Any bytes as a saved game (confere_jogo_salvo). The seed is a game of the smallest world, a custom world
-// of 40 clubs a few days in (a few hundred kilobytes, see the README); inputs larger than a real save of
+// of 40 clubs without national teams a few days in (about 560 KB, see the README); inputs larger than a real save of
 // such a world are turned away, so each run stays fast and the fuzzer spends its time on the reader's
 // branches rather than on copying megabytes. The large saves of real worlds are checked by CTest
 // (simulador.jogo_salvo_grande).
@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::size_t maior_entrada = 512 * 1024;
+constexpr std::size_t maior_entrada = 640 * 1024;
 
 } // namespace
 
