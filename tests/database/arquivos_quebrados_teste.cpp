@@ -324,7 +324,8 @@ TEST(ClubeQuebrado, NomesDeImagemEstranhos) {
 // files cut short, grown or promising a squad they do not hold, and reports every damaged file with what
 // is wrong with it; a club the editor saved as incomplete is listed, not counted and not reported. Things
 // that are not regular files (a folder, a dangling link, a link to a device, a pipe nobody writes to) are
-// passed over without blocking. The editor still loads every club file. No file is changed.
+// reported after the files of their folder, never opened (a pipe would block). The editor still loads
+// every club file. No file is changed.
 TEST(PastaQuebrada, VarreduraECargaDoEditor) {
     pasta_temporaria pasta;
     const auto valido = bytes_arquivo_clube(clube_base());
@@ -425,6 +426,13 @@ TEST(PastaQuebrada, VarreduraECargaDoEditor) {
         if (c.pais >= 0) ++por_pais[static_cast<std::size_t>(c.pais)];
         if (c.estado >= 0) ++por_estado[static_cast<std::size_t>(c.estado)];
     }
+    const std::string nao_comum = "não é um arquivo comum (é um dispositivo ou um canal)";
+    for (const auto& [arquivo, defeito] : std::vector<std::pair<std::string, std::string>>{
+             {"q_pasta.t15", "é uma pasta, não um arquivo"},
+             {"r_link_quebrado.t15", "é um atalho para um arquivo que não existe"},
+             {"s_zero.t15", "é um atalho para algo que não é um arquivo comum"},
+             {"t_fila.t15", nao_comum}})
+        deixados.emplace_back("teams/" + arquivo, defeito);
     // National-team files: the valid one, then each damaged one in listing order.
     for (const auto& [arquivo, defeito] : std::vector<std::pair<std::string, std::string>>{
              {"202.s11", "o país 202 não existe"},
@@ -432,7 +440,8 @@ TEST(PastaQuebrada, VarreduraECargaDoEditor) {
              {"enorme.s11", "o país " + std::to_string(INT32_MAX) + " não existe"},
              {"lixo.s11", "tem 5000 bytes em vez de 1752"},
              {"minimo.s11", "o país " + std::to_string(INT32_MIN) + " não existe"},
-             {"negativo.s11", "o país -1 não existe"}})
+             {"negativo.s11", "o país -1 não existe"},
+             {"fila.s11", nao_comum}})
         deixados.emplace_back("teams/selecoes/" + arquivo, defeito);
     std::vector<std::string> listados_varredura;
     for (const clube_varrido_& c : lista.clubes) {
