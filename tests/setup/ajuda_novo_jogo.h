@@ -10,6 +10,7 @@
 
 #include "../database/ajuda_base.h"
 #include "database/arquivo_clube.h"
+#include "database/arquivo_selecao.h"
 #include "database/banco_nomes.h"
 #include "setup/novo_jogo.h"
 
@@ -39,6 +40,15 @@ inline void grava_clube_teste(const std::filesystem::path& pasta, const clube_te
     std::string erro;
     if (!grava_arquivo_clube(pasta / "teams" / (c.arquivo + ".t15"), a, &erro))
         throw std::runtime_error(erro);
+}
+
+// A national-team folder that is not empty, as in a sound database (the new-game screens then raise no
+// notice about it), holding a team that forms no squad in the test worlds (one goalkeeper, of a country
+// without players there): the world is built as without it.
+inline void grava_selecao_sem_elenco(const std::filesystem::path& pasta) {
+    registro_selecao_ r = selecao_exemplo(200, 1, 0);
+    std::string erro;
+    if (!salva_selecao(pasta, r, &erro)) throw std::runtime_error(erro);
 }
 
 inline void grava_nomes_teste(const std::filesystem::path& pasta) {

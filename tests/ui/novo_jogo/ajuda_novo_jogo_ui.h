@@ -46,6 +46,7 @@ inline const std::filesystem::path& pasta_novo_jogo_teste() {
         grava_pais_teste(p, uruguai_teste, "u", 25);
         grava_pais_teste(p, chile_teste, "c", 21);
         grava_pais_teste(p, paraguai_teste, "p", 21);
+        grava_selecao_sem_elenco(p);
         grava_nomes_teste(p);
     }
     return pasta->caminho();

@@ -67,6 +67,7 @@ std::vector<std::byte> primeiros(const fs::path& arquivo, std::size_t n) {
 TEST(base_quebrada, time_cortado_fica_de_fora_e_o_brasil_joga) {
     pasta_temporaria pasta;
     grava_brasil(pasta.caminho(), 63);
+    grava_selecao_sem_elenco(pasta.caminho());
     grava_nomes_teste(pasta.caminho());
     grava_bruto(pasta / "teams/b017.t15", primeiros(pasta / "teams/b017.t15", 1000));
     sessao_teste t(pasta.caminho());
@@ -131,6 +132,7 @@ TEST(base_quebrada, banco_de_nomes_consertado_com_um_clique) {
     const fs::path jogo = raiz / "jogo";
     fs::create_directories(base / "teams");
     grava_brasil(base, 42);
+    grava_selecao_sem_elenco(base);
     grava_nomes_teste(base);
     fs::create_directories(base / "sav");
     fs::copy(base, jogo, fs::copy_options::recursive);
