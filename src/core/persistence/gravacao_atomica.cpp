@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -25,12 +26,12 @@ constexpr std::string_view sufixo_temporario = ".tmp";
 // The characters mkostemps draws, between the target's name and the suffix.
 constexpr std::string_view sorteados_temporario = ".XXXXXX";
 
-// The permissions a plain creation would give (0666 less the process's mask): the temporary file is
-// created private, and the file it becomes is like the one it replaces.
+// The temporary file is created private (0600); the file it becomes gets 0644 less the process's mask,
+// as the files the game writes always had.
 mode_t permissoes_arquivo_novo() {
     const mode_t mascara = ::umask(0);
     ::umask(mascara);
-    return static_cast<mode_t>(0666 & ~mascara);
+    return static_cast<mode_t>(0644 & ~mascara);
 }
 
 // Flushes the folder's entry of the renamed file too, so the rename itself survives a power cut.
