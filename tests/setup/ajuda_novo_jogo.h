@@ -47,6 +47,7 @@ inline void grava_clube_teste(const std::filesystem::path& pasta, const clube_te
 // without players there): the world is built as without it.
 inline void grava_selecao_sem_elenco(const std::filesystem::path& pasta) {
     registro_selecao_ r = selecao_exemplo(200, 1, 0);
+    std::filesystem::create_directories(pasta / "teams" / "selecoes");
     std::string erro;
     if (!salva_selecao(pasta, r, &erro)) throw std::runtime_error(erro);
 }
