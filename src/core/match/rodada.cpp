@@ -215,8 +215,11 @@ void fluxo_rapido(Mundo& m, const grupo_do_dia_& g) {
 }
 
 void encerra_dia(Mundo& m) {
-    // League and state championship days develop the players.
+    // League and state championship days develop the players, those who played today a little more;
+    // then nobody has played any longer.
     evolui_jogadores(m, m.estado.tipo_dia);
+    for (jogador_& j : m.jogadores)
+        j.jogou = 0;
     if (m.estado.tipo_dia == tipo_copa) encerra_dia_copa(m);
     if (m.estado.tipo_dia != tipo_liga) return;
     if (avanca_rodada_liga(m)) {

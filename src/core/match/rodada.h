@@ -75,9 +75,10 @@ marco_relogio passo_relogio(Mundo& m, const grupo_do_dia_& g, relogio_rodada_& r
 // questions answered by the computer rules, then `encerra_grupo`.
 void fluxo_rapido(Mundo& m, const grupo_do_dia_& g);
 
-// After the last group of the day: the competition counters of the day's kind advance and the tables
-// are updated (league: round and turn, then every division ranked; titles and prizes at the end; cup:
-// the phases no group decided, then leg and phase).
+// After the last group of the day: the players' development of a league or state day (while `jogou`
+// still tells who played), every `jogou` cleared, then the competition counters of the day's kind
+// advance and the tables are updated (league: round and turn, then every division ranked; titles and
+// prizes at the end; cup: the phases no group decided, then leg and phase).
 void encerra_dia(Mundo& m);
 
 // The whole day in the quick flow: every group, then `encerra_dia`. Returns the number of matches.
