@@ -3,20 +3,27 @@
 // club, a newcomer takes his place) and the new season's ageing; the academy's youngsters.
 #include "../setup/ajuda_novo_jogo.h"
 #include "careers/desenvolvimento.h"
+#include "club/contratos.h"
 #include "club/elenco_time.h"
 #include "club/juniores.h"
 #include "database/varre_clubes.h"
 #include "match/em_campo.h"
+#include "match/rodada.h"
+#include "season/fim_temporada.h"
 #include "season/temporada_nova.h"
 #include "season/tipos_competicao.h"
 #include "sim/simulacao.h"
 #include "transfers/transferencia.h"
 #include "world/mundo.h"
+#include "world/nomes.h"
 #include "world/verifica_mundo.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -123,6 +130,20 @@ TEST_F(Desenvolvimento, CrescimentoETetoDaDivisao) {
     EXPECT_EQ(j(q).forca, 81);
     EXPECT_GT(j(q).evolucao, 1.0f);
 
+    // Each division's cap is the last strength that still grows one point.
+    const struct {
+        std::int32_t divisao, forca, depois;
+    } tetos[] = {{2, 80, 81}, {2, 81, 81}, {3, 60, 61}, {3, 61, 61}, {4, 40, 41},
+                 {4, 41, 41}, {1, 99, 100}, {1, 100, 100}, {0, 99, 100}};
+    for (const auto& c : tetos) {
+        SCOPED_TRACE(testing::Message() << "divisao " << c.divisao << ", forca " << c.forca);
+        t(segunda).divisao = c.divisao;
+        j(q).forca = c.forca;
+        j(q).evolucao = 0.995f;
+        evolui_jogadores(m, tipo_estadual); // state days develop every club, the regional pool too
+        EXPECT_EQ(j(q).forca, c.depois);
+    }
+
     // The gain by the tables: a human club of level 15, a 20-year-old of strength 45 who played, morale
     // 3, divisions of 10 without states: 6/22 + 0.05 + 0.01 - 0.04.
     t(humano).nivel = 15;
@@ -141,6 +162,93 @@ TEST_F(Desenvolvimento, CrescimentoETetoDaDivisao) {
     t(humano).nivel = 5;
     j(h).idade = 29;
     EXPECT_NEAR(ganho_diario(m, h), 0.01, 1e-9);
+
+    // Gains by the tables, exact to the hundredth: a human club below level 11, a 19-year-old (2 points
+    // a season), divisions of 20 with state championships (a = 40): 2/40 = 0.05 before the adjustments.
+    m.estado.modo_divisoes = 2;
+    m.estado.jogar_estaduais = 1;
+    j(h).idade = 19;
+    j(h).desenvolvimento = 0;
+    const struct {
+        std::int32_t forca, moral;
+        bool jogou;
+        double ganho;
+    } ganhos[] = {
+        {75, 3, false, 0.01}, // 0.05 + 0.01 - 0.06 is exactly 0: the least gain
+        {60, 1, false, 0.01}, // 0.05 - 0.05
+        {60, 3, false, 0.01}, // 0.05 + 0.01 - 0.05
+        {75, 3, true, 0.05},  // 0.05 + 0.05 + 0.01 - 0.06
+        {20, 1, true, 0.10},  // no strength adjustment below 30
+        {45, 1, false, 0.01}, // 0.05 - 0.04
+    };
+    for (const auto& c : ganhos) {
+        j(h).forca = c.forca;
+        j(h).moral = c.moral;
+        j(h).jogou = c.jogou ? 1 : 0;
+        EXPECT_EQ(ganho_diario(m, h), c.ganho) << c.forca << ' ' << c.moral << ' ' << c.jogou;
+    }
+}
+
+// A league day really played: the development runs while the day's players are still marked, so each
+// starter gets the gain of a player who played (0.05 more than on the bench); the marks go afterwards.
+TEST_F(Desenvolvimento, QuemJogouODiaCresceComoQuemJogou) {
+    andamento_simulacao_ a;
+    for (std::int32_t guarda = 0; guarda < 60 && m.estado.tipo_dia != tipo_liga; ++guarda) {
+        joga_dia_simulado(m, a);
+        avanca_dia_simulado(m, a);
+    }
+    ASSERT_EQ(m.estado.tipo_dia, tipo_liga);
+    if (!a.dia_preparado) {
+        vezes_simuladas(m, a.primeira_tela, &a);
+        prepara_dia_simulado(m);
+    }
+    struct antes_ {
+        std::int32_t jogador, forca;
+        float evolucao;
+        double ganho, no_banco, lesionado_ate;
+    };
+    std::vector<antes_> titulares;
+    for (std::size_t p = 1; p < m.jogadores.size(); ++p) {
+        jogador_& x = m.jogadores[p];
+        if (!x.jogou || x.junior || x.idade > 31 || x.forca >= 90 || x.time < 0 || t(x.time).divisao <= 0)
+            continue;
+        const auto i = static_cast<std::int32_t>(p);
+        x.jogou = 0;
+        const double no_banco = ganho_diario(m, i);
+        x.jogou = 1;
+        titulares.push_back({i, x.forca, x.evolucao, ganho_diario(m, i), no_banco, x.lesionado_ate});
+    }
+    ASSERT_GT(titulares.size(), 100u);
+    joga_dia_rapido(m);
+    for (const antes_& b : titulares) {
+        const jogador_& x = j(b.jogador);
+        if (x.lesionado_ate != b.lesionado_ate) continue; // an injury costs strength of its own
+        EXPECT_NEAR(b.ganho - b.no_banco, 0.05, 1e-9);
+        EXPECT_NEAR(x.evolucao + static_cast<float>(x.forca - b.forca), b.evolucao + b.ganho, 1e-5)
+            << "jogador " << b.jogador;
+    }
+    for (const jogador_& x : m.jogadores)
+        EXPECT_EQ(x.jogou, 0);
+}
+
+// The new season starts every player's fraction of strength afresh: a capped player carries nothing over.
+TEST_F(Desenvolvimento, ANovaTemporadaZeraAEvolucao) {
+    for (jogador_& x : m.jogadores)
+        if (x.time >= 0) x.evolucao = 3.5f;
+    nova_temporada(m);
+    for (const jogador_& x : m.jogadores) {
+        if (x.time >= 0) {
+            EXPECT_EQ(x.evolucao, 0.0f);
+        }
+    }
+}
+
+TEST(Aposentadoria, TalentoDoNovatoPelaForca) {
+    const struct {
+        std::int32_t forca, talento;
+    } casos[] = {{1, 1}, {9, 1}, {10, 2}, {24, 4}, {25, 5}, {49, 9}, {50, 10}, {100, 10}};
+    for (const auto& c : casos)
+        EXPECT_EQ(talento_do_novato(c.forca), c.talento) << c.forca;
 }
 
 TEST_F(Desenvolvimento, AposentadoSaiDeTudoEUmNovatoChega) {
@@ -171,17 +279,41 @@ TEST_F(Desenvolvimento, AposentadoSaiDeTudoEUmNovatoChega) {
     EXPECT_GE(j(r2.novato).idade, 16);
     EXPECT_LE(j(r2.novato).idade, 19);
 
-    // A computer club short of players in the position gets a professional copy of him.
-    const std::int32_t g = jogador_de(computador, 2);
-    t(computador).nposicao[j(g).posicao] = 2;
-    const aposentadoria_ r3 = aposenta(m, g);
-    ASSERT_GT(r3.novato, 0);
-    EXPECT_EQ(j(r3.novato).junior, 0);
-    EXPECT_EQ(j(r3.novato).posicao, j(g).posicao);
-    EXPECT_EQ(j(r3.novato).pais, j(g).pais);
-    EXPECT_GE(j(r3.novato).idade, 18);
-    EXPECT_LE(j(r3.novato).idade, 20);
-    confere();
+    // A computer club short of players in the position gets a professional of the same nationality,
+    // position and side, with a characteristic pair of the position, a talent grade from his strength
+    // and a value from his first day. Every position once.
+    const std::vector<std::pair<std::int32_t, std::int32_t>> pares[num_posicoes] = {
+        {{0, 2}, {2, 3}, {3, 0}},
+        {{6, 10}, {6, 13}, {10, 11}},
+        {{7, 10}, {7, 12}, {7, 5}},
+        {{7, 10}, {7, 11}, {4, 11}, {4, 9}},
+        {{9, 5}, {13, 9}, {8, 9}},
+    };
+    for (std::int32_t pos = 0; pos < num_posicoes; ++pos) {
+        SCOPED_TRACE(testing::Message() << "posicao " << pos);
+        std::int32_t g = -1;
+        for (std::int32_t k = 0; g < 0 && k < 30; ++k)
+            if (const std::int32_t x = jogador_de(computador, k); x > 0 && j(x).posicao == pos) g = x;
+        ASSERT_GT(g, 0);
+        t(computador).nposicao[pos] = 2;
+        const aposentadoria_ r3 = aposenta(m, g);
+        ASSERT_GT(r3.novato, 0);
+        const jogador_& n = j(r3.novato);
+        EXPECT_EQ(n.junior, 0);
+        EXPECT_EQ(n.posicao, pos);
+        EXPECT_EQ(n.pais, j(g).pais);
+        EXPECT_EQ(n.lado, j(g).lado);
+        EXPECT_GE(n.idade, 18);
+        EXPECT_LE(n.idade, 20);
+        const std::pair<std::int32_t, std::int32_t> par{n.habilidade1, n.habilidade2};
+        EXPECT_NE(std::find(pares[pos].begin(), pares[pos].end(), par), pares[pos].end())
+            << par.first << '/' << par.second;
+        EXPECT_EQ(n.funcao, calcula_funcao(n.posicao, n.habilidade1, n.habilidade2));
+        EXPECT_EQ(n.talento, talento_do_novato(n.forca));
+        EXPECT_GT(n.passe, 0);
+        EXPECT_EQ(n.passe, std::int64_t{valor_mercado(m, r3.novato)} * escala_dinheiro);
+        confere();
+    }
     // Nothing for a player without a club.
     EXPECT_EQ(aposenta(m, p).jogador, -1);
 }

@@ -186,8 +186,10 @@ TEST(EmailsTemporada, CadaMensagemDosTecnicosTemSuaRazao) {
     // Subject: 1 welcome, 2 sent off, 4 injured, 5..7 heavy defeats, 11 complaints, 13 a fight, 17..18
     // contract notices, 20..21 classics, 8 the press on a star's move, 14 the fans' attack. (Counts taken
     // again when the players began to develop on league days, when the computer clubs began to trade,
-    // and with the coaches' careers and the friendlies.)
-    const std::map<std::int32_t, std::int32_t> esperado = {{1, 5},  {2, 3},    {4, 2},    {11, 90}, {13, 1},
-                                                           {14, 1}, {17, 116}, {18, 106}, {20, 4},  {21, 7}};
+    // with the coaches' careers and the friendlies, and when the day's players began to grow as players
+    // who played and the computer clubs' trades moved after the calendar.)
+    const std::map<std::int32_t, std::int32_t> esperado = {{1, 5},    {2, 1},    {4, 5},  {6, 1},
+                                                           {8, 1},    {11, 86},  {13, 1}, {17, 110},
+                                                           {18, 102}, {20, 2},   {21, 6}};
     EXPECT_EQ(por_assunto, esperado);
 }

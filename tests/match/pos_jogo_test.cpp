@@ -80,9 +80,12 @@ TEST(EncerraGrupo, FixturaArquivoHistoricoERenda) {
     ASSERT_EQ(a.gols_por_competicao.size(), 1u);
     EXPECT_EQ(a.gols_por_competicao[0].quantidade, 2);
     EXPECT_EQ(a.jogos_por_competicao.size(), 22u);
-    // Bench cleared, energy recovered, `jogou` cleared.
+    // Bench cleared; `jogou` kept for the day's development, cleared when the day closes.
     EXPECT_EQ(m.escalacoes[static_cast<std::size_t>(j.escalacao[time_casa])].reservas[1], 0);
-    EXPECT_EQ(m.jogadores[static_cast<std::size_t>(autor)].jogou, 0);
+    const auto titular = static_cast<std::size_t>(jogador_do(0, 0));
+    EXPECT_EQ(m.jogadores[titular].jogou, 1);
+    encerra_dia(m);
+    EXPECT_EQ(m.jogadores[titular].jogou, 0);
 }
 
 TEST(EncerraGrupo, EstatisticasExibidas) {
@@ -189,7 +192,7 @@ TEST(RecuperaEnergia, PorIdadeJogoEstrelaEAmistoso) {
         p.energia = c.energia;
         recupera_energia(m, 1);
         EXPECT_EQ(p.energia, c.esperado) << c.idade << ' ' << c.energia;
-        EXPECT_EQ(p.jogou, 0);
+        EXPECT_EQ(p.jogou, c.jogou ? 1 : 0); // the day's development still reads it
     }
     // A computer club's tired player is given 20..39.
     Mundo m = mundo_dois_clubes(6);

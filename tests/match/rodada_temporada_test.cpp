@@ -193,8 +193,9 @@ TEST_F(RodadaTemporada, UmaTemporadaDaLigaConfereComOResumoGuardado) {
 
     const std::string r = resumo(m);
     // Taken again when the players began to develop on league days, when the computer clubs began to
-    // trade after every league day, and with the coaches' careers (confidence, firings and hires).
-    EXPECT_EQ(fnv(r), 16402379402571972281ULL) << r;
+    // trade after every league day, with the coaches' careers (confidence, firings and hires), and when
+    // the day's players began to grow as players who played and the trades moved after the calendar.
+    EXPECT_EQ(fnv(r), 1533634070940605090ULL) << r;
 }
 
 TEST_F(RodadaTemporada, AMesmaSementeDaAMesmaTemporada) {

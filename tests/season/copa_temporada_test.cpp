@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../setup/ajuda_novo_jogo.h"
 #include "match/rodada.h"
@@ -41,12 +42,17 @@ class CopaTemporada : public ::testing::Test {
     }
 
     // Plays the season as the simulator does (the computer rules stand in for the human coach), checking
-    // the world after every day. Returns the cup days.
-    static int joga_temporada(Mundo& m) {
+    // the world after every day. Returns the cup days. `premios`, when given, gets every club's prize
+    // money of the season as it stood on the day the cup was decided (a club that changes coach later
+    // starts its ledger again).
+    static int joga_temporada(Mundo& m, std::vector<std::int32_t>* premios = nullptr) {
         andamento_simulacao_ a;
         int dias_copa = 0;
         joga_dias(m, a, -1, [&](const Mundo& w, const andamento_simulacao_&) {
             if (w.estado.tipo_dia == tipo_copa) ++dias_copa;
+            if (premios && premios->empty() && w.estado.fase_copa == fase_campeao)
+                for (const financas_& f : w.financas)
+                    premios->push_back(f.premios);
             const verificacao_ v = verifica_mundo(w);
             EXPECT_TRUE(v.ok) << v.mensagem;
             return v.ok;
@@ -71,7 +77,8 @@ TEST_F(CopaTemporada, TodasAsFormasChegamAoCampeao) {
         SCOPED_TRACE(testing::Message() << "modo " << c.modo);
         Mundo m = constroi(c.modo, {19}); // the strongest level: division 1 in both modes
         EXPECT_EQ(m.estado.fase_copa, c.primeira);
-        EXPECT_EQ(joga_temporada(m), c.dias);
+        std::vector<std::int32_t> premios;
+        EXPECT_EQ(joga_temporada(m, &premios), c.dias);
         EXPECT_EQ(m.estado.fase_copa, fase_campeao);
         EXPECT_EQ(m.estado.jogo_copa, 1);
         for (const partida_& p : m.partidas)
@@ -84,7 +91,9 @@ TEST_F(CopaTemporada, TodasAsFormasChegamAoCampeao) {
         ASSERT_EQ(final.size(), 1u);
         EXPECT_TRUE((final[0].clube_x == campeao && final[0].clube_y == vice) ||
                     (final[0].clube_x == vice && final[0].clube_y == campeao));
-        EXPECT_GE(m.financas[static_cast<std::size_t>(campeao)].premios, premio_campeao_copa);
+        ASSERT_EQ(premios.size(), m.financas.size());
+        EXPECT_GE(premios[static_cast<std::size_t>(campeao)], premio_campeao_copa);
+        EXPECT_GE(premios[static_cast<std::size_t>(vice)], premio_vice_copa);
         // The human's club (division 1) was drawn and its cup ended somewhere.
         const std::int32_t humano = m.estado.clubes_humanos[0];
         ASSERT_TRUE(m.times[static_cast<std::size_t>(humano)].humano);

@@ -172,6 +172,7 @@ TEST(Copa, SorteioDosPotes) {
         std::int32_t sorteados, wo;                  // wo -1: the shuffle decides how many
         std::vector<std::int32_t> continentais = {}; // in this season's tier-1 continental cup
         std::int32_t temporada = 3;
+        bool continental = false; // the tier-1 continental cups are played
     };
     const caso casos[] = {
         {"uma divisao de 20: 16 clubes, humanos do fim entram", 2, 1, 5, {}, {18, 19}, 16, 0},
@@ -181,8 +182,9 @@ TEST(Copa, SorteioDosPotes) {
         {"duas divisoes de 10: 16 clubes", 4, 2, 0, {}, {15}, 16, 0},
         {"quatro divisoes de 10", 4, 4, 0, {}, {35}, 32, 0},
         {"pote A curto numa divisao de 20", 2, 1, 0, {2, 5, 7, 11, 13, 16, 17, 18, 19}, {}, 11, -1},
-        {"Brasil sem os da Libertadores, da 2ª temporada", 2, 2, 0, {}, {}, 32, 0, {2, 5}, 2},
-        {"Brasil com os da Libertadores na 1ª temporada", 2, 2, 0, {}, {}, 32, 0, {2, 5}, 1},
+        {"Brasil sem os da Libertadores, da 2ª temporada", 2, 2, 0, {}, {}, 32, 0, {2, 5}, 2, true},
+        {"Brasil com os da Libertadores na 1ª temporada", 2, 2, 0, {}, {}, 32, 0, {2, 5}, 1, true},
+        {"Brasil sem copas continentais: o humano do fim da 2ª divisao entra", 2, 2, 0, {}, {37}, 32, 0, {}, 3},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -196,6 +198,7 @@ TEST(Copa, SorteioDosPotes) {
         for (const std::int32_t k : c.continentais)
             m.times[static_cast<std::size_t>(k)].no_continental1 = 1;
         m.estado.temporada = c.temporada;
+        m.estado.jogar_continental1 = c.continental ? 1 : 0;
         sorteia_copa(m, 0);
         const std::int32_t fase = primeira_fase_copa(m.paises[0], c.modo);
         const std::vector<std::int32_t> clubes = clubes_da_fase(m, fase);

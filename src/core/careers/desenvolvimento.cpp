@@ -48,7 +48,8 @@ std::int32_t ganho_base(std::int32_t nivel, std::int32_t idade) {
     return tabela[linha][coluna];
 }
 
-// The highest strength growth reaches in a division (no cap in the first division or outside them).
+// The strength above which a player of the division no longer grows (no cap in the first division or
+// outside them).
 std::int32_t teto_divisao(std::int32_t divisao) {
     switch (divisao) {
     case 2:
@@ -65,7 +66,8 @@ std::int32_t teto_divisao(std::int32_t divisao) {
 void cresce(Mundo& m, jogador_& j, double g) {
     const time_* t = clube_de(m, j);
     j.evolucao = static_cast<float>(j.evolucao + g);
-    if (j.evolucao >= 1 && j.forca < 100 && t && j.forca < teto_divisao(t->divisao)) {
+    // The cap is the last strength that still grows: 80 reaches 81 in the second division, 81 stays.
+    if (j.evolucao >= 1 && j.forca < 100 && t && j.forca <= teto_divisao(t->divisao)) {
         ++j.forca;
         j.evolucao -= 1;
     }
@@ -121,16 +123,14 @@ std::int32_t bonus_novato(Mundo& m, std::int32_t forca) {
     return 0;
 }
 
-// A new professional in the place of `antigo` (a copy of his nationality, position and characteristics).
+// A new professional in the place of `antigo`: his nationality, position and side, a characteristic
+// pair of the position, and a talent grade read from his strength.
 std::int32_t cria_novato(Mundo& m, const jogador_& antigo, std::int32_t clube, const std::string& nome) {
     const time_& t = m.times[static_cast<std::size_t>(clube)];
     jogador_ j;
     j.pais = antigo.pais;
     j.posicao = antigo.posicao;
-    j.habilidade1 = antigo.habilidade1;
-    j.habilidade2 = antigo.habilidade2;
     j.lado = antigo.lado;
-    j.funcao = antigo.funcao;
     j.time = clube;
     j.temporada_promovido = m.estado.temporada;
     const std::int32_t r = m.Random(100);
@@ -142,6 +142,9 @@ std::int32_t cria_novato(Mundo& m, const jogador_& antigo, std::int32_t clube, c
     j.energia = 100;
     j.moral = 3;
     j.nome.define(nome.empty() ? nome_gerado(m) : nome);
+    sorteia_habilidades(m, j.posicao, j.habilidade1, j.habilidade2);
+    j.funcao = calcula_funcao(j.posicao, j.habilidade1, j.habilidade2);
+    j.talento = talento_do_novato(j.forca);
     const auto p = static_cast<std::int32_t>(m.jogadores.size());
     m.jogadores.push_back(j);
     jogador_& novo = m.jogadores.back();
@@ -168,6 +171,10 @@ std::int32_t cria_tecnico(Mundo& m, const jogador_& j, const time_& t) {
 
 } // namespace
 
+std::int32_t talento_do_novato(std::int32_t forca) {
+    return std::clamp(forca / 5, 1, 10);
+}
+
 double ganho_diario(const Mundo& m, std::int32_t jogador) {
     if (jogador <= 0 || !indice_valido(m.jogadores, jogador)) return 0;
     const jogador_& j = m.jogadores[static_cast<std::size_t>(jogador)];
@@ -175,7 +182,7 @@ double ganho_diario(const Mundo& m, std::int32_t jogador) {
     if (!t) return 0;
     const bool estaduais = m.estado.jogar_estaduais != 0;
     const bool vinte = m.estado.modo_divisoes == 2;
-    double a;
+    std::int32_t a;
     if (!t->humano && t->nivel >= 21)
         a = estaduais ? (vinte ? 45 : 30) : (vinte ? 38 : 22);
     else if (!t->humano && t->nivel >= 19)
@@ -184,25 +191,29 @@ double ganho_diario(const Mundo& m, std::int32_t jogador) {
         a = estaduais ? (vinte ? 40 : 28) : (vinte ? 35 : 22);
     else
         a = estaduais ? (vinte ? 53 : 33) : (vinte ? 53 : 36);
-    double g = ganho_base(t->nivel, j.idade) / a;
-    if (j.jogou) g += 0.05;
-    if (j.moral == 3) g += 0.01;
+    // The adjustments are whole hundredths: the gain X / a + c / 100 is kept as the fraction
+    // (100 X + a c) / (100 a), so a gain of exactly 0 is seen as 0 (and becomes 0.01), not as the
+    // residue of a sum in floating point.
+    std::int32_t c = 0;
+    if (j.jogou) c += 5;
+    if (j.moral == 3) c += 1;
     if (j.forca >= 30 && j.forca <= 40)
-        g -= 0.03;
+        c -= 3;
     else if (j.forca >= 41 && j.forca <= 50)
-        g -= 0.04;
+        c -= 4;
     else if (j.forca >= 51 && j.forca <= 70)
-        g -= 0.05;
+        c -= 5;
     else if (j.forca >= 71)
-        g -= 0.06;
+        c -= 6;
     if (j.desenvolvimento > 0) {
         if (j.desenvolvimento < 50)
-            g -= 0.1;
+            c -= 10;
         else if (j.desenvolvimento < 80)
-            g -= 0.05;
-        if (j.talento > 7) g += 0.05;
+            c -= 5;
+        if (j.talento > 7) c += 5;
     }
-    return g <= 0 ? 0.01 : g;
+    const std::int32_t numerador = 100 * ganho_base(t->nivel, j.idade) + a * c;
+    return numerador <= 0 ? 0.01 : static_cast<double>(numerador) / (100.0 * a);
 }
 
 double perda_diaria(const Mundo& m, std::int32_t jogador) {

@@ -44,5 +44,10 @@ aposentadoria_ aposenta(Mundo& m, std::int32_t jogador, const std::string& nome 
 // older (goalkeepers later). Returns the retirements.
 std::vector<aposentadoria_> envelhece_e_aposenta(Mundo& m);
 
+// The talent grade of a retiree's newcomer, who never was in an academy: a fifth of his strength, within
+// 1..10 (a newcomer of 10 is graded 2, one of 50 or more 10). It prices him by the academy rule in the
+// season he joins.
+std::int32_t talento_do_novato(std::int32_t forca);
+
 // The retirement threshold: the player retires when a draw 0..99 is above it (-1: always).
 std::int32_t limiar_aposentadoria(std::int32_t idade, bool goleiro);

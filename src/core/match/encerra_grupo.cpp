@@ -309,7 +309,6 @@ void recupera_energia(Mundo& m, std::int32_t jogador) {
     p.energia = static_cast<std::int32_t>(energia);
     // A professional left out of his club's matches for long enough complains on the coach's turn.
     if (!p.junior) p.jogos_sem_jogar = p.jogou ? 0 : p.jogos_sem_jogar + 1;
-    p.jogou = 0;
 }
 
 elencos_do_dia_ monta_elencos(const Mundo& m) {

@@ -38,7 +38,8 @@ bool encerra_grupo(Mundo& m, const dados_grupo_& dados, const elencos_do_dia_* e
 
 // After-match energy of one player (by age, whether he played, star, computer club, friendly), kept
 // within 0..100 (below 0 becomes 5); a professional's count of matches without playing restarts or
-// grows; `jogou` cleared. An index outside the players does nothing.
+// grows. `jogou` stays for the day's development, which rewards the players who played, and is cleared
+// when the day closes (`encerra_dia`). An index outside the players does nothing.
 void recupera_energia(Mundo& m, std::int32_t jogador);
 
 // Possession as the reports and the in-match statistics show it, indexed by side (1 home, 2 away): the

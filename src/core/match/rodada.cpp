@@ -215,8 +215,11 @@ void fluxo_rapido(Mundo& m, const grupo_do_dia_& g) {
 }
 
 void encerra_dia(Mundo& m) {
-    // League and state championship days develop the players.
+    // League and state championship days develop the players, those who played today a little more;
+    // then nobody has played any longer.
     evolui_jogadores(m, m.estado.tipo_dia);
+    for (jogador_& j : m.jogadores)
+        j.jogou = 0;
     if (m.estado.tipo_dia == tipo_copa) encerra_dia_copa(m);
     if (m.estado.tipo_dia != tipo_liga) return;
     if (avanca_rodada_liga(m)) {
@@ -273,10 +276,9 @@ void reavalia_jogadores(Mundo& m) {
 avanco_dia_ avanca_dia(Mundo& m) {
     avanco_dia_ r;
     const std::int32_t jogado = m.estado.tipo_dia;
-    // After a league day the computer clubs trade among themselves.
-    if (jogado == tipo_liga) r.trocas = transferencias_do_dia(m);
     // The list of the changes of coach holds the last firings until the next day's ones.
     m.trocas_tecnicos.clear();
+    // The calendar moves to the next playing day.
     std::int32_t tipo = tipo_livre;
     for (std::int32_t volta = 0; volta <= dias_calendario; ++volta) {
         const std::int32_t antes = m.estado.dia_atual;
@@ -297,9 +299,6 @@ avanco_dia_ avanca_dia(Mundo& m) {
     // Every day, whoever is at the screen: the loans that have come to their end.
     vence_emprestimos(m);
     r.humano_no_dia = tipo >= 0 && humano_no_dia(m, tipo);
-    // Before a league day the computer clubs may auction players to the human coaches.
-    // They are shown in place of the main screen, so only on a day a human club plays.
-    if (tipo == tipo_liga && r.humano_no_dia) r.leiloes = sorteia_leiloes(m);
     r.tipo = tipo;
     m.estado.tipo_dia = tipo;
     // Every player's day starts over; strength and age stay within their bounds (as
@@ -329,17 +328,27 @@ avanco_dia_ avanca_dia(Mundo& m) {
         r.tela = proxima_tela::fim_temporada;
         return r;
     }
-    // After a league day: the job offers, then the firings. A coach hired today has his turn today.
+    // After a league day: the job offers, then the firings (a coach hired today has his turn today),
+    // then the computer clubs trade among themselves, as many trades as the new day's slot allows.
     if (jogado == tipo_liga) {
         convites_do_dia(m, jogado, d);
         demissoes_do_dia(m, jogado, d);
         r.humano_no_dia = humano_no_dia(m, tipo);
+        r.trocas = transferencias_do_dia(m);
     }
     if (r.humano_no_dia) {
+        // Before a league day the computer clubs may auction players to the human coaches; the
+        // auctions come in place of the main screen, so only on a day the coaches have their turn.
+        if (tipo == tipo_liga) r.leiloes = sorteia_leiloes(m);
         r.tela = proxima_tela::principal;
         return r;
     }
     prepara_dia(m);
     r.tela = proxima_tela::rodada;
     return r;
+}
+
+std::vector<aviso_leilao_> leiloes_do_dia(Mundo& m, decisoes& d, const avanco_dia_& a) {
+    if (a.tela != proxima_tela::principal || a.leiloes <= 0) return {};
+    return leiloes_computador(m, d, a.leiloes);
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "match/decisoes.h"
+
 struct Mundo;
 
 // One group of the day: the fixtures of one competition played together (a league group holds every
@@ -75,9 +77,10 @@ marco_relogio passo_relogio(Mundo& m, const grupo_do_dia_& g, relogio_rodada_& r
 // questions answered by the computer rules, then `encerra_grupo`.
 void fluxo_rapido(Mundo& m, const grupo_do_dia_& g);
 
-// After the last group of the day: the competition counters of the day's kind advance and the tables
-// are updated (league: round and turn, then every division ranked; titles and prizes at the end; cup:
-// the phases no group decided, then leg and phase).
+// After the last group of the day: the players' development of a league or state day (while `jogou`
+// still tells who played), every `jogou` cleared, then the competition counters of the day's kind
+// advance and the tables are updated (league: round and turn, then every division ranked; titles and
+// prizes at the end; cup: the phases no group decided, then leg and phase).
 void encerra_dia(Mundo& m);
 
 // The whole day in the quick flow: every group, then `encerra_dia`. Returns the number of matches.
@@ -104,16 +107,23 @@ struct avanco_dia_ {
     std::int32_t leiloes = 0; // computer auctions to show before the new league day (0..2)
 };
 
-// "Continuar >>": the calendar moves to the next playing day (the rest day before a national-team
-// tournament gives every player full energy and is skipped, and so is a cup day on which no country's
-// cup has a match, its leg and phase counted), the loans that have come to their end are
-// settled, the day's kind is stored, every player's
+// "Continuar >>", in this order: the calendar moves to the next playing day (the rest day before a
+// national-team tournament gives every player full energy and is skipped, and so is a cup day on which
+// no country's cup has a match, its leg and phase counted); the loans that have come to their end are
+// settled; whether a human plays in the new day is noted and its kind stored; every player's
 // `escalado`, `valor_partida` and `gols_partida` are cleared, the day's line-ups and match records
-// emptied, the referees drawn; on the first round of the league's second turn, once a season, every
-// player is revalued; without a human in the next day its preparation runs (`prepara_dia`). After a
-// league day, before all that, the computer clubs trade among themselves; before a league day the
-// computer auctions of the day are drawn (the flow shows them before the day's screens).
+// emptied; the referees drawn; on the first round of the league's second turn, once a season, every
+// player is revalued. Past the season's last playing day: the season-end job offers, and the season's
+// screen comes next. After a league day: the job offers, the firings, then the computer clubs' trades
+// of the new day's slot. Last, the next screen: with a human in the day, the main screen (before a
+// league day the computer auctions are drawn, `leiloes_do_dia` holds them); otherwise the day is
+// prepared (`prepara_dia`) and the match-day screen opens.
 avanco_dia_ avanca_dia(Mundo& m);
+
+// The computer auctions `avanca_dia` drew, held before the coaches' turns of the day, each human bidding
+// through `d`; none unless the main screen comes next. The game's flow and the simulator both hold
+// them here. Returns how each one ended.
+std::vector<aviso_leilao_> leiloes_do_dia(Mundo& m, decisoes& d, const avanco_dia_& a);
 
 // A new market value for every player with a club (run by avanca_dia on the first round of the
 // league's second turn, once a season).

@@ -225,8 +225,10 @@ void sorteia_copa(Mundo& m, std::int32_t indice_pais) {
     const std::int32_t n = clubes_por_divisao(modo);
     pote_ a(lugares_pote), b(lugares_pote);
     if (fase == fase_primeira && modo == 2) {
-        if (p.pais == pais_brasil && m.estado.temporada >= 2) {
+        if (p.pais == pais_brasil && m.estado.temporada >= 2 && m.estado.jogar_continental1) {
             // The clubs in this season's tier-1 continental cup stay out; the places go further down.
+            // Without the continental cups the ordinary draw holds (its human clubs of the second
+            // division always enter).
             for (std::int32_t d = 1; d <= 2; ++d)
                 for (std::int32_t i = 1; i <= n; ++i) {
                     const std::int32_t c = da_divisao(p, d, i);

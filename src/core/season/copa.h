@@ -57,7 +57,9 @@ std::int32_t gera_copa(std::vector<partida_>& partidas, const calendario_& cal,
 
 // The draw of the ordinary form (16 or 32 clubs) of country-in-play record `indice_pais` into its
 // first phase's ties; every drawn club is marked as still in the cup (the country's other clubs are
-// not). A place no club fills stays -1: the club drawn against it goes through by walkover.
+// not). A place no club fills stays -1: the club drawn against it goes through by walkover. From the
+// second season, with the tier-1 continental cups on, country 29's 32 places go to the clubs of
+// divisions 1 and 2 outside this season's continental cup, in order.
 void sorteia_copa(Mundo& m, std::int32_t indice_pais);
 
 // The draw of the 64-club form of country 29 into phase 0, with the four extra entrants of the

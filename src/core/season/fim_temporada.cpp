@@ -66,7 +66,8 @@ void esvazia_listas_da_temporada(Mundo& m) {
     m.partidas.clear();
 }
 
-// Step 5: cards and energy; the market's new look at every player (an academy graduate of the season
+// Step 5: cards, energy and the fraction of strength gained or lost (a capped player's does not carry
+// over into the next season); the market's new look at every player (an academy graduate of the season
 // gains 23 %), and a new salary at computer clubs or for a contract that ended during the season.
 void reavalia_para_nova_temporada(Mundo& m, double fim_da_temporada) {
     for (std::size_t p = 1; p < m.jogadores.size(); ++p) {
@@ -77,6 +78,7 @@ void reavalia_para_nova_temporada(Mundo& m, double fim_da_temporada) {
             j.suspensao[k] = 0;
         }
         j.energia = 100;
+        j.evolucao = 0;
         const time_& t = m.times[static_cast<std::size_t>(j.time)];
         if (j.temporada_promovido > 0 && j.temporada_promovido == m.estado.temporada) {
             const std::int64_t valor = rnd_fracao(j.passe, escala_dinheiro);

@@ -10,7 +10,6 @@
 #include "match/rodada.h"
 #include "match/tecnico_computador.h"
 #include "setup/escolha_clubes.h"
-#include "transfers/leiloes_computador.h"
 #include "transfers/propostas.h"
 #include "world/aleatorio.h"
 #include "world/mundo.h"
@@ -107,10 +106,8 @@ void avanca_dia_simulado(Mundo& m, andamento_simulacao_& a) {
     if (a.fim_temporada) return;
     const avanco_dia_ r = avanca_dia(m);
     a.trocas += r.trocas;
-    if (r.leiloes > 0) {
-        decisoes_computador d;
-        a.leiloes += static_cast<std::int64_t>(leiloes_computador(m, d, r.leiloes).size());
-    }
+    decisoes_computador d;
+    a.leiloes += static_cast<std::int64_t>(leiloes_do_dia(m, d, r).size());
     a.fim_temporada = r.tela == proxima_tela::fim_temporada;
     // Without a human in the day avanca_dia has prepared it already.
     a.dia_preparado = r.tela == proxima_tela::rodada;

@@ -22,7 +22,6 @@
 #include "setup/restaura_base.h"
 #include "setup/sessao.h"
 #include "setup/tela_inicial.h"
-#include "transfers/leiloes_computador.h"
 #include "world/indice.h"
 
 #include <QApplication>
@@ -509,12 +508,11 @@ void fluxo_jogo::continuar(const avanco_dia_& a) {
         // The computer clubs' auctions come before the coaches' turns. Their screen waits for the bids,
         // so they open once "Continuar >>" has finished: the results screen it came from is closing.
         if (a.leiloes > 0) {
-            const std::int32_t leiloes = a.leiloes;
-            QTimer::singleShot(0, this, [this, leiloes] {
+            QTimer::singleShot(0, this, [this, a] {
                 {
                     decisoes_qt d(sessao_.recursos, sessao_.pasta);
                     if (ao_abrir_dialogo_) d.define_ao_abrir(ao_abrir_dialogo_);
-                    leiloes_computador(sessao_.mundo, d, leiloes);
+                    leiloes_do_dia(sessao_.mundo, d, a);
                 }
                 comeca_dia(false);
             });
