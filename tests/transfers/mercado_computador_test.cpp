@@ -16,6 +16,7 @@
 #include "transfers/propostas.h"
 #include "world/arredonda.h"
 #include "world/mundo.h"
+#include "world/paises.h"
 #include "world/verifica_mundo.h"
 
 #include <gtest/gtest.h>

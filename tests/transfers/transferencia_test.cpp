@@ -231,7 +231,9 @@ TEST_F(Transferencias, JuniorNaoMexeNasFolhasESoEntraComVagaNaAcademia) {
         if (c.mov == movimento::saida) feito = deixa_o_clube(m, p);
         ASSERT_TRUE(feito);
         EXPECT_EQ(folha(c.de), fd);
-        if (c.para >= 0) EXPECT_EQ(folha(c.para), fp);
+        if (c.para >= 0) {
+            EXPECT_EQ(folha(c.para), fp);
+        }
         confere();
     }
     // A full academy takes nobody, by sale or by loan.
@@ -264,7 +266,8 @@ TEST_F(Transferencias, EmprestimoSemNumeroEComADataDoFim) {
     avisos_de_contrato(m, humano);
     EXPECT_EQ(j.contrato_ate, data_do_dia(m) - 2);
     // His own club's professional with an ended contract is renewed.
-    const std::int32_t q = jogador_de(humano);
+    std::int32_t q = jogador_de(humano);
+    if (q == p) q = jogador_de(humano, 1);
     m.jogadores[static_cast<std::size_t>(q)].contrato_ate = data_do_dia(m) - 2;
     avisos_de_contrato(m, humano);
     EXPECT_GT(m.jogadores[static_cast<std::size_t>(q)].contrato_ate, data_do_dia(m));
