@@ -84,7 +84,14 @@ TEST_F(CopaTemporada, TodasAsFormasChegamAoCampeao) {
         ASSERT_EQ(final.size(), 1u);
         EXPECT_TRUE((final[0].clube_x == campeao && final[0].clube_y == vice) ||
                     (final[0].clube_x == vice && final[0].clube_y == campeao));
-        EXPECT_GE(m.financas[static_cast<std::size_t>(campeao)].premios, premio_campeao_copa);
+        // The prize is on the champion's ledger, unless a new coach came after it (a new coach starts the
+        // season's ledger again from the cash he finds).
+        bool novo_tecnico = false;
+        for (const contratacao_tecnico_& h : m.contratacoes_tecnicos)
+            novo_tecnico = novo_tecnico || (h.clube == campeao && h.temporada == m.estado.temporada);
+        if (!novo_tecnico) {
+            EXPECT_GE(m.financas[static_cast<std::size_t>(campeao)].premios, premio_campeao_copa);
+        }
         // The human's club (division 1) was drawn and its cup ended somewhere.
         const std::int32_t humano = m.estado.clubes_humanos[0];
         ASSERT_TRUE(m.times[static_cast<std::size_t>(humano)].humano);
