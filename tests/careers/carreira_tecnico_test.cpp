@@ -426,3 +426,76 @@ TEST(PaginasCarreiraTecnico, QuinzeDoMaisNovoAoMaisVelho) {
     EXPECT_EQ(carreira_tecnico(m, 4, 0).linhas.size(), 1u);
     EXPECT_TRUE(carreira_tecnico(m, 5, 0).linhas.empty());
 }
+
+// A human coach who leaves takes his friendlies with him, except on a friendly day, when they are played.
+TEST_F(CarreiraTecnico, AmistososDoHumanoQueSaiSoCaemForaDoDiaDeAmistoso) {
+    const struct {
+        const char* nome;
+        std::int32_t tipo_dia;
+        bool mantidos;
+    } casos[] = {{"dia_de_amistoso", tipo_amistoso, true},
+                 {"dia_de_liga", tipo_liga, false},
+                 {"dia_de_estadual", tipo_estadual, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Mundo m = mundo(1);
+        const std::int32_t clube = m.estado.clubes_humanos[0];
+        const std::int32_t tecnico = m.times[static_cast<std::size_t>(clube)].tecnico;
+        const std::int32_t adversario = clube == 0 ? 1 : 0;
+        m.amistosos.push_back({clube, adversario, 0, {}, data_do_dia(m) + 7});
+        m.amistosos.push_back({adversario, clube, 0, {}, data_do_dia(m) + 14});
+        m.estado.tipo_dia = c.tipo_dia;
+        libera_tecnico(m, clube, tecnico);
+        EXPECT_FALSE(m.times[static_cast<std::size_t>(clube)].humano);
+        for (const amistoso_& a : m.amistosos) {
+            EXPECT_EQ(a.feito != 0, !c.mantidos);
+            EXPECT_EQ(a.mandante != -1, c.mantidos);
+            EXPECT_EQ(a.visitante != -1, c.mantidos);
+        }
+    }
+}
+
+// The squad a human coach finds or leaves: nobody for sale or offered for loan, academy players
+// included; a borrowed player keeps the contract date of his loan's end, the others get a new contract.
+TEST_F(CarreiraTecnico, ElencoDoHumanoQueChegaOuSaiJuniorEEmprestado) {
+    Mundo m = mundo(1);
+    const std::int32_t humano = m.estado.clubes_humanos[0];
+    const std::int32_t tecnico = m.times[static_cast<std::size_t>(humano)].tecnico;
+    std::int32_t clube = 0;
+    while (clube == humano)
+        ++clube;
+    std::int32_t junior = -1, profissional = -1, emprestado = -1;
+    for (std::size_t p = 1; p < m.jogadores.size(); ++p) {
+        const jogador_& j = m.jogadores[p];
+        if (j.time != clube) continue;
+        if (j.junior && junior < 0) junior = static_cast<std::int32_t>(p);
+        else if (!j.junior && profissional < 0) profissional = static_cast<std::int32_t>(p);
+        else if (!j.junior && emprestado < 0) emprestado = static_cast<std::int32_t>(p);
+    }
+    ASSERT_GT(junior, 0);
+    ASSERT_GT(emprestado, 0);
+    const auto j = [&](std::int32_t p) -> jogador_& { return m.jogadores[static_cast<std::size_t>(p)]; };
+    // The computer club listed a junior and offered him for loan; it holds a borrowed player.
+    j(junior).avenda = 1;
+    j(junior).emprestimo = 1;
+    j(profissional).avenda = 1;
+    j(emprestado).emprestimo = 2;
+    const double fim_emprestimo = data_do_dia(m) + 3;
+    j(emprestado).contrato_ate = fim_emprestimo;
+    m.emprestimos.push_back({emprestado, humano, fim_emprestimo, {}});
+    j(profissional).contrato_ate = data_do_dia(m) + 1;
+
+    libera_tecnico(m, humano, tecnico);
+    libera_tecnico(m, clube, m.times[static_cast<std::size_t>(clube)].tecnico);
+    contrata_tecnico(m, clube, tecnico);
+    ASSERT_TRUE(m.times[static_cast<std::size_t>(clube)].humano);
+    EXPECT_EQ(j(junior).avenda, 0);
+    EXPECT_EQ(j(junior).emprestimo, 0);
+    EXPECT_EQ(j(profissional).avenda, 0);
+    EXPECT_GE(j(profissional).contrato_ate, data_do_dia(m) + 70);
+    EXPECT_EQ(j(emprestado).contrato_ate, fim_emprestimo);
+    EXPECT_EQ(j(emprestado).emprestimo, 2);
+    // And when he leaves again.
+    libera_tecnico(m, clube, tecnico);
+    EXPECT_EQ(j(emprestado).contrato_ate, fim_emprestimo);
+}

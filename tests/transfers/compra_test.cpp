@@ -144,6 +144,7 @@ TEST_F(Mercado, OJogadorRecusaOuPedeAumento) {
     t(humano).reputacao = 4;
     j(p).idade = 24;
     j(p).salario = 10'000 * escala_dinheiro;
+    recalcula_folha(m, computador); // the salary set by hand is on his club's bill
     d.salarios = {false, true};
     EXPECT_EQ(compra_pelo_preco(m, d, humano, p).desfecho, desfecho_compra::salario_recusado);
     EXPECT_EQ(j(p).time, computador);

@@ -10,16 +10,20 @@
 #include "match/em_campo.h"
 #include "sim/simulacao.h"
 #include "transfers/leiloes_computador.h"
+#include "transfers/leilao.h"
 #include "transfers/mercado_computador.h"
+#include "transfers/negociacao.h"
 #include "transfers/propostas.h"
 #include "world/arredonda.h"
 #include "world/mundo.h"
+#include "world/paises.h"
 #include "world/verifica_mundo.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -258,7 +262,7 @@ TEST_F(MercadoComputador, PropostaDeEmprestimoDoPrimeiroOferecido) {
     EXPECT_EQ(p->dono, humano);
     EXPECT_EQ(t(p->clube).divisao, p->divisao);
     const std::int32_t d = t(humano).divisao;
-    EXPECT_TRUE(p->divisao == d || p->divisao == d - 1 || (d == 1 && p->divisao <= 3))
+    EXPECT_TRUE(p->divisao == d || p->divisao == d + 1 || (d == 1 && p->divisao <= 3))
         << d << " " << p->divisao;
     ASSERT_TRUE(aceita_proposta_emprestimo(m, *p));
     const jogador_& j = m.jogadores[static_cast<std::size_t>(p->jogador)];
@@ -350,4 +354,156 @@ TEST_F(MercadoComputador, LeilaoDoComputadorComLanceHumano) {
     EXPECT_EQ(m.jogadores[static_cast<std::size_t>(listado)].time, r[0].comprador);
     conta_elencos(m, data_do_dia(m));
     confere();
+}
+
+// Where loan requests come from: the first division lends to itself or the second (the third for the
+// weakest), the last to itself, a middle one mostly to the next one down; a club without a division only
+// to the third when it plays a state championship.
+TEST_F(MercadoComputador, DivisaoDoEmprestimoDesceAEscada) {
+    cria(61);
+    time_& h = m.times[static_cast<std::size_t>(humano)];
+    pais_& pais = m.paises[static_cast<std::size_t>(indice_pais(m, h.pais))];
+    const struct {
+        const char* nome;
+        std::int32_t divisao, divisoes, forca;
+        bool estadual;
+        std::map<std::int32_t, double> partes; // division -> share of the draws
+    } casos[] = {
+        {"primeira", 1, 4, 50, false, {{1, 0.5}, {2, 0.5}}},
+        {"primeira_fraco_com_tres", 1, 3, 20, false, {{3, 1.0}}},
+        {"primeira_fraco_com_duas", 1, 2, 20, false, {{1, 0.5}, {2, 0.5}}},
+        {"primeira_muito_fraco_com_quatro", 1, 4, 15, false, {{3, 1.0}}},
+        {"segunda_de_quatro", 2, 4, 50, false, {{3, 2.0 / 3}, {2, 1.0 / 3}}},
+        {"terceira_de_quatro", 3, 4, 50, false, {{4, 2.0 / 3}, {3, 1.0 / 3}}},
+        {"ultima", 4, 4, 50, false, {{4, 1.0}}},
+        {"segunda_e_ultima", 2, 2, 50, false, {{2, 1.0}}},
+        {"sem_divisao_no_estadual", 0, 4, 50, true, {{3, 1.0}}},
+        {"sem_divisao_nem_estadual", 0, 4, 50, false, {{0, 1.0}}},
+    };
+    const std::int32_t divisao = h.divisao, divisoes = pais.num_divisoes;
+    const std::uint8_t estadual = h.no_estadual;
+    constexpr int sorteios = 3000;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        h.divisao = c.divisao;
+        pais.num_divisoes = c.divisoes;
+        h.no_estadual = c.estadual ? 1 : 0;
+        std::map<std::int32_t, int> n;
+        for (int k = 0; k < sorteios; ++k)
+            ++n[divisao_emprestimo(m, humano, c.forca)];
+        for (const auto& [d, parte] : c.partes)
+            EXPECT_NEAR(static_cast<double>(n[d]) / sorteios, parte, 0.04) << "divisão " << d;
+        for (const auto& [d, vezes] : n)
+            EXPECT_TRUE(c.partes.count(d)) << "divisão " << d << " sorteada " << vezes << " vezes";
+    }
+    h.divisao = divisao;
+    pais.num_divisoes = divisoes;
+    h.no_estadual = estadual;
+}
+
+// A purchase offer's buyer is a club of any country in play in both draws, not only of the human's.
+TEST_F(MercadoComputador, PropostaDeCompraDeQualquerPaisEmJogo) {
+    cria(71);
+    // Half the other clubs play, for this test, under another flag.
+    const std::int32_t nacionais = m.estado.num_clubes;
+    const std::int32_t brasil = t(humano).pais;
+    for (std::int32_t c = 0; c < nacionais; ++c)
+        if (c != humano && c % 2 == 1) m.times[static_cast<std::size_t>(c)].pais = 1;
+    m.times[static_cast<std::size_t>(humano)].divisao = 1;
+    int ofertas = 0, de_fora = 0;
+    for (int k = 0; k < 20000; ++k) {
+        const std::optional<pedido_proposta_compra_> p = sorteia_proposta_compra(m);
+        if (!p) continue;
+        ++ofertas;
+        if (t(p->comprador).pais != brasil) ++de_fora;
+    }
+    ASSERT_GT(ofertas, 300);
+    // About half of the eligible buyers are foreign, whichever branch drew them.
+    EXPECT_GT(static_cast<double>(de_fora) / ofertas, 0.35) << de_fora << " de " << ofertas;
+}
+
+// A human club's academy players never leave by the club's daily events: not by the daily sale, not by
+// a loan request, whatever flags they carry.
+TEST_F(MercadoComputador, JuniorDoHumanoNaoSaiPorVendaNemEmprestimo) {
+    cria(81);
+    std::int32_t junior = -1;
+    for (std::size_t p = 1; p < m.jogadores.size() && junior < 0; ++p)
+        if (m.jogadores[p].time == humano && m.jogadores[p].junior) junior = static_cast<std::int32_t>(p);
+    ASSERT_GT(junior, 0);
+    jogador_& j = m.jogadores[static_cast<std::size_t>(junior)];
+    j.avenda = 1;
+    j.preco_venda = j.passe; // at his value he would always sell
+    j.emprestimo = 1;
+    for (int k = 0; k < 50; ++k) {
+        EXPECT_EQ(venda_diaria(m), 0);
+        EXPECT_FALSE(sorteia_proposta_emprestimo(m).has_value());
+    }
+    pedido_proposta_emprestimo_ pedido;
+    pedido.jogador = junior;
+    pedido.dono = humano;
+    pedido.clube = humano == 0 ? 1 : 0;
+    EXPECT_FALSE(aceita_proposta_emprestimo(m, pedido));
+    EXPECT_EQ(j.time, humano);
+    confere();
+}
+
+// The auction's computer buyer may be a club of a regional pool, and what limits him is his available
+// players, not his professionals.
+TEST_F(MercadoComputador, CompradorDoLeilaoDoPoolRegionalPelosDisponiveis) {
+    cria(91);
+    std::int32_t vendedor = 0;
+    while (clube_humano(m, vendedor) || t(vendedor).divisao < 1)
+        ++vendedor;
+    std::int32_t jogador = -1;
+    for (std::size_t p = 1; p < m.jogadores.size() && jogador < 0; ++p)
+        if (m.jogadores[p].time == vendedor && !m.jogadores[p].junior) jogador = static_cast<std::int32_t>(p);
+    ASSERT_GT(jogador, 0);
+    m.jogadores[static_cast<std::size_t>(jogador)].forca = 10;
+    m.times[static_cast<std::size_t>(vendedor)].nivel = 1;
+    // Every club of a division is out (full of available players); the regional clubs have 29
+    // professionals, but few available.
+    std::set<std::int32_t> regionais;
+    for (std::int32_t c = 0; c < m.estado.num_clubes; ++c) {
+        time_& x = m.times[static_cast<std::size_t>(c)];
+        if (x.divisao >= 1) {
+            x.disponiveis = 28;
+        } else {
+            x.nelenco = 29;
+            x.disponiveis = 12;
+            x.nivel = 1;
+            regionais.insert(c);
+        }
+    }
+    ASSERT_FALSE(regionais.empty());
+    leilao_ l = abre_leilao(m, jogador, 1'000, false, 0);
+    const aviso_leilao_ a = encerra_leilao(m, l);
+    EXPECT_TRUE(regionais.count(a.comprador)) << a.texto;
+    EXPECT_TRUE(regionais.count(m.jogadores[static_cast<std::size_t>(jogador)].time));
+}
+
+// The replacement purchase's wider scan may take an academy player, but not into a full academy.
+TEST_F(MercadoComputador, ReposicaoNaoEnchaAAcademiaAlemDoLimite) {
+    cria(101);
+    std::int32_t comprador = 0;
+    while (clube_humano(m, comprador))
+        ++comprador;
+    // Only juniors are goalkeepers elsewhere: the strict scan finds nobody, the wide one only juniors.
+    for (std::size_t p = 1; p < m.jogadores.size(); ++p) {
+        jogador_& j = m.jogadores[p];
+        if (j.time < 0 || j.time == comprador) continue;
+        if (j.posicao == goleiro && !j.junior) j.posicao = zagueiro;
+        if (j.junior) j.posicao = goleiro;
+    }
+    conta_elencos(m, data_do_dia(m));
+    for (time_& x : m.times)
+        x.nposicao[goleiro] = std::max(x.nposicao[goleiro], 3);
+    time_& b = m.times[static_cast<std::size_t>(comprador)];
+    const std::int32_t juniores = b.njuniores;
+    b.njuniores = max_juniores;
+    EXPECT_EQ(compra_reposicao(m, comprador, goleiro, 30, 100'000'000), -1);
+    b.njuniores = juniores;
+    const std::int32_t p = compra_reposicao(m, comprador, goleiro, 30, 100'000'000);
+    ASSERT_GT(p, 0);
+    EXPECT_TRUE(m.jogadores[static_cast<std::size_t>(p)].junior);
+    EXPECT_EQ(m.jogadores[static_cast<std::size_t>(p)].time, comprador);
 }

@@ -3,6 +3,7 @@
 // room at the owner's; the world's invariants (the ledgers explain the cash) hold after every move.
 #include "../setup/ajuda_novo_jogo.h"
 #include "careers/emails.h"
+#include "club/renovacao.h"
 #include "club/financas.h"
 #include "database/varre_clubes.h"
 #include "match/em_campo.h"
@@ -199,4 +200,87 @@ TEST_F(Transferencias, CancelarOuComprarOEmprestado) {
     EXPECT_EQ(m.transferencias.back().de, computador);
     EXPECT_EQ(preco_compra_emprestado(m, q), 0);
     confere();
+}
+
+// An academy player is on no weekly bill: his moves leave both bills as they were, and he moves only into
+// an academy with a free place.
+TEST_F(Transferencias, JuniorNaoMexeNasFolhasESoEntraComVagaNaAcademia) {
+    const auto junior_de = [&](std::int32_t clube) {
+        for (std::size_t p = 1; p < m.jogadores.size(); ++p)
+            if (m.jogadores[p].time == clube && m.jogadores[p].junior) return static_cast<std::int32_t>(p);
+        return -1;
+    };
+    const auto folha = [&](std::int32_t c) { return m.financas[static_cast<std::size_t>(c)].salario_semanal; };
+    enum class movimento { venda, emprestimo, saida };
+    const struct {
+        const char* nome;
+        movimento mov;
+        std::int32_t de, para;
+    } casos[] = {{"venda", movimento::venda, humano, computador},
+                 {"emprestimo", movimento::emprestimo, computador, humano},
+                 {"saida", movimento::saida, outro_humano, -1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::int32_t p = junior_de(c.de);
+        ASSERT_GT(p, 0);
+        m.jogadores[static_cast<std::size_t>(p)].salario = 12'345 * escala_dinheiro;
+        const std::int32_t fd = folha(c.de), fp = c.para >= 0 ? folha(c.para) : 0;
+        bool feito = false;
+        if (c.mov == movimento::venda) feito = transfere(m, p, c.para, 10'000);
+        if (c.mov == movimento::emprestimo) feito = empresta(m, p, c.para);
+        if (c.mov == movimento::saida) feito = deixa_o_clube(m, p);
+        ASSERT_TRUE(feito);
+        EXPECT_EQ(folha(c.de), fd);
+        if (c.para >= 0) {
+            EXPECT_EQ(folha(c.para), fp);
+        }
+        confere();
+    }
+    // A full academy takes nobody, by sale or by loan.
+    const std::int32_t p = junior_de(computador);
+    ASSERT_GT(p, 0);
+    time_& h = m.times[static_cast<std::size_t>(humano)];
+    const std::int32_t juniores = h.njuniores;
+    h.njuniores = max_juniores;
+    EXPECT_FALSE(transfere(m, p, humano, 10'000));
+    EXPECT_FALSE(empresta(m, p, humano));
+    EXPECT_EQ(m.jogadores[static_cast<std::size_t>(p)].time, computador);
+    h.njuniores = max_juniores - 1;
+    EXPECT_TRUE(transfere(m, p, humano, 10'000));
+    h.njuniores = juniores + 1;
+    confere();
+}
+
+// A loan move leaves the shirt number behind, both ways; while the loan runs nothing rewrites the
+// borrowed player's contract date (the automatic renewal passes him by).
+TEST_F(Transferencias, EmprestimoSemNumeroEComADataDoFim) {
+    const std::int32_t p = jogador_de(computador);
+    jogador_& j = m.jogadores[static_cast<std::size_t>(p)];
+    j.numero = 9;
+    ASSERT_TRUE(empresta(m, p, humano));
+    EXPECT_EQ(j.numero, 0);
+    // The owner is full: the loan's day has passed and he is still here, his contract "ended".
+    m.emprestimos.back().fim = data_do_dia(m) - 2;
+    j.contrato_ate = data_do_dia(m) - 2;
+    m.estado.opcontrato = 1;
+    avisos_de_contrato(m, humano);
+    EXPECT_EQ(j.contrato_ate, data_do_dia(m) - 2);
+    // His own club's professional with an ended contract is renewed.
+    std::int32_t q = jogador_de(humano);
+    if (q == p) q = jogador_de(humano, 1);
+    m.jogadores[static_cast<std::size_t>(q)].contrato_ate = data_do_dia(m) - 2;
+    avisos_de_contrato(m, humano);
+    EXPECT_GT(m.jogadores[static_cast<std::size_t>(q)].contrato_ate, data_do_dia(m));
+    j.numero = 7;
+    ASSERT_TRUE(cancela_emprestimo(m, p));
+    EXPECT_EQ(j.numero, 0);
+    confere();
+}
+
+TEST_F(Transferencias, VerificaMundoConfereAFolhaSemanal) {
+    confere();
+    m.financas[static_cast<std::size_t>(computador)].salario_semanal += 1;
+    const verificacao_ v = verifica_mundo(m);
+    EXPECT_FALSE(v.ok);
+    EXPECT_NE(v.mensagem.find("salario_semanal"), std::string::npos) << v.mensagem;
 }

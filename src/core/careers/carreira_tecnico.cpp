@@ -31,16 +31,20 @@ bool no_jogo(const Mundo& m, std::int32_t clube) {
            indice_pais(m, m.times[static_cast<std::size_t>(clube)].pais) >= 0;
 }
 
-// A human club's players as a coach comes or goes: nobody left for sale or offered for loan, morale
-// "Boa", the squad screens' counter at 1 and a new contract of 10 to 39 weeks.
+// A human club's players as a coach comes or goes: nobody left for sale or offered for loan (academy
+// players included: whatever the club listed before is not the new coach's choice), and for the
+// professionals morale "Boa", the squad screens' counter at 1 and a new contract of 10 to 39 weeks. A
+// borrowed player's contract date is his loan's end, and stays.
 void renova_elenco(Mundo& m, std::int32_t clube) {
     for (std::size_t p = 1; p < m.jogadores.size(); ++p) {
         jogador_& j = m.jogadores[p];
-        if (j.time != clube || j.junior) continue;
+        if (j.time != clube) continue;
         j.avenda = 0;
+        if (j.emprestimo == 1) j.emprestimo = 0;
+        if (j.junior) continue;
         j.moral = 3;
         j.jogos_sem_jogar = 1;
-        if (j.emprestimo == 1) j.emprestimo = 0;
+        if (j.emprestimo == 2) continue;
         define_contrato(m, static_cast<std::int32_t>(p), 10 + m.Random(30));
     }
 }
@@ -227,8 +231,8 @@ void libera_tecnico(Mundo& m, std::int32_t clube, std::int32_t tecnico) {
     c.ativo = 0;
     if (!c.humano || !t.humano) return;
     renova_elenco(m, clube);
-    // The friendlies he booked were his, not the club's.
-    cancela_amistosos(m, clube);
+    // The friendlies he booked were his, not the club's; on a friendly day they are played all the same.
+    if (m.estado.tipo_dia != tipo_amistoso) cancela_amistosos(m, clube);
     t.humano = 0;
     // The human clubs' list keeps its turn order without gaps.
     std::int32_t n = std::clamp(m.estado.num_humanos, 0, max_humanos);

@@ -16,13 +16,14 @@ std::int32_t num_clubes_jogo(const Mundo& m);
 // the hire marker goes to 5, the ticket prices to the division's suggested ones, and the club opens a
 // new account: its cash is drawn anew by its division, its bank loan is written off and its season
 // ledger starts again from the new cash. A human coach's club becomes human-run (its players' sale and
-// loan offers withdrawn, morale 3, new contracts of 10 to 39 weeks). The hire is recorded.
+// loan offers withdrawn, academy players' included; for the professionals morale 3 and new contracts of
+// 10 to 39 weeks, except a borrowed player's, which ends with his loan). The hire is recorded.
 void contrata_tecnico(Mundo& m, std::int32_t clube, std::int32_t tecnico);
 
 // Releases `tecnico` from `clube`: the coach keeps the club's division as his standing and the club as
 // his previous one; a human coach's club goes back to the computer (its players treated as at a hire,
-// its messages detached, its friendlies
-// cancelled, the human-club lists and flags brought up to date).
+// its messages detached, its friendlies cancelled unless today is a friendly day, the human-club lists
+// and flags brought up to date).
 void libera_tecnico(Mundo& m, std::int32_t clube, std::int32_t tecnico);
 
 // The board's (`cd`) and fans' (`ct`) confidence after a match of kind `tipo` between `casa` and

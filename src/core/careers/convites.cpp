@@ -265,7 +265,8 @@ void assume_time(Mundo& m, std::int32_t tecnico, std::int32_t clube) {
         if (j.time != clube || j.junior) continue;
         j.moral = 3;
         j.jogos_sem_jogar = 1;
-        define_contrato(m, static_cast<std::int32_t>(p), 10 + m.Random(30));
+        // A borrowed player's contract date is his loan's end.
+        if (j.emprestimo != 2) define_contrato(m, static_cast<std::int32_t>(p), 10 + m.Random(30));
     }
     envia_email(m, clube, email_boas_vindas, 1);
 }

@@ -161,7 +161,8 @@ std::int32_t avisos_de_contrato(Mundo& m, std::int32_t clube) {
     std::int32_t enviados = 0;
     for (const std::int32_t p : elenco_ordenado(m, clube)) {
         jogador_& j = m.jogadores[static_cast<std::size_t>(p)];
-        if (m.estado.opcontrato != 0 && j.contrato_ate < hoje)
+        // A borrowed player's contract date is his loan's end: no renewal rewrites it while he is here.
+        if (m.estado.opcontrato != 0 && j.contrato_ate < hoje && j.emprestimo != 2)
             contrato_semanas(m, p, semanas_renovacao_automatica);
         if (opcao == avisos_nao || j.aviso_contrato >= 2) continue;
         const bool encerrado = j.contrato_ate < hoje;

@@ -1,6 +1,7 @@
 #include "transfers/leilao.h"
 
 #include "match/em_campo.h"
+#include "transfers/mercado_computador.h"
 #include "transfers/transferencia.h"
 #include "world/arredonda.h"
 #include "world/formatacao.h"
@@ -29,23 +30,21 @@ std::int64_t incremento(Mundo& m, std::int64_t preco) {
     return 50'000 + m.Random(300'000);
 }
 
-// Up to 500 random clubs of the countries in play: not the seller, not human, with room, of a level near
-// the seller's (a player of strength 25 or more goes to a national division; a weaker one stays on the
-// seller's continent).
+// Up to 500 random clubs of the countries in play, from the first club of a country drawn at random to
+// the last national club (regional pools included): not the seller, not human, with fewer than 28
+// available players, of a level near the seller's (a player of strength 25 or more goes to a national
+// division; a weaker one stays on the seller's continent).
 std::int32_t comprador_computador(Mundo& m, const leilao_& l) {
-    if (m.paises.empty()) return -1;
+    const std::int32_t fim = std::min(m.estado.num_clubes, fim_clubes(m));
+    const std::int32_t primeiro = primeiro_clube_sorteado(m);
+    if (primeiro < 0 || primeiro >= fim) return -1;
     const time_& s = m.times[static_cast<std::size_t>(l.vendedor)];
     const jogador_& j = m.jogadores[static_cast<std::size_t>(l.jogador)];
-    const std::int32_t modo = m.estado.modo_divisoes == 2 ? 20 : 10;
     for (std::int32_t tentativa = 0; tentativa < 500; ++tentativa) {
-        const pais_& p =
-            m.paises[static_cast<std::size_t>(m.Random(static_cast<std::int32_t>(m.paises.size())))];
-        if (p.num_divisoes < 1) continue;
-        const std::int32_t divisao = m.Random(std::min(p.num_divisoes, max_divisoes));
-        const std::int32_t c = p.divisoes[divisao][m.Random(modo)];
-        if (!indice_valido(m.times, c) || c == l.vendedor) continue;
+        const std::int32_t c = primeiro + m.Random(fim - primeiro);
+        if (c == l.vendedor) continue;
         const time_& b = m.times[static_cast<std::size_t>(c)];
-        if (b.humano || b.nelenco >= 28) continue;
+        if (b.humano || b.disponiveis >= 28) continue;
         if (j.forca >= 25) {
             if (b.divisao < 1 || b.nivel < s.nivel - 2 || b.nivel > s.nivel + 3) continue;
         } else {

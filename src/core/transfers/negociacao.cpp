@@ -140,6 +140,8 @@ std::int32_t compra_reposicao(Mundo& m, std::int32_t clube, std::int32_t posicao
                               std::int64_t dinheiro) {
     if (!indice_valido(m.times, clube) || posicao < 0 || posicao >= num_posicoes) return -1;
     const std::int32_t sobra = posicao == goleiro ? 2 : 1;
+    // The wider scan may take an academy player, who needs a place in the buyer's academy.
+    const bool com_vaga_academia = m.times[static_cast<std::size_t>(clube)].njuniores < max_juniores;
     const auto busca = [&](bool rigorosa, std::int64_t teto, std::size_t limite) {
         std::vector<std::int32_t> r;
         for (std::size_t p = 1; p < m.jogadores.size() && r.size() < limite; ++p) {
@@ -148,6 +150,7 @@ std::int32_t compra_reposicao(Mundo& m, std::int32_t clube, std::int32_t posicao
             const time_& t = m.times[static_cast<std::size_t>(j.time)];
             if (t.humano || t.nposicao[posicao] <= sobra || valor_inteiro(j) > teto || j.emprestimo == 2)
                 continue;
+            if (j.junior && !com_vaga_academia) continue;
             if (rigorosa) {
                 if (j.junior) continue;
                 const std::int32_t minimo = forca <= 10 ? 5 : forca - 10;
@@ -210,7 +213,8 @@ std::int32_t venda_diaria(Mundo& m) {
     if (!clube_humano(m, clube)) return 0;
     std::vector<std::int32_t> listados;
     for (std::size_t p = 1; p < m.jogadores.size(); ++p)
-        if (m.jogadores[p].time == clube && m.jogadores[p].avenda)
+        // Academy players leave a human club only by its coach's hand (promotion, release).
+        if (m.jogadores[p].time == clube && m.jogadores[p].avenda && !m.jogadores[p].junior)
             listados.push_back(static_cast<std::int32_t>(p));
     std::int32_t vendidos = 0;
     for (std::int32_t p : listados) {

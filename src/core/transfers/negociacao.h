@@ -40,7 +40,8 @@ std::int32_t salario_com_aumento(std::int64_t salario, std::int32_t percentual);
 
 // The selling computer club `clube` spends `dinheiro` whole units on a player of `posicao` near
 // strength `forca` from another computer club with players to spare there (failing that, any player of
-// the position worth up to three times the money), bought at his value. Returns the player, or -1.
+// the position worth up to three times the money, an academy player among them only while the buyer's
+// academy has a free place), bought at his value. Returns the player, or -1.
 std::int32_t compra_reposicao(Mundo& m, std::int32_t clube, std::int32_t posicao, std::int32_t forca,
                               std::int64_t dinheiro);
 
@@ -48,8 +49,8 @@ std::int32_t compra_reposicao(Mundo& m, std::int32_t clube, std::int32_t posicao
 // above his value (whole units): always at or below it, never above half again.
 std::int32_t chance_venda_diaria(std::int64_t preco, std::int64_t valor);
 
-// The day's sale of the listed players of the club at the screen (`clube_atual`): each may be bought, at
-// his asking price, by a computer club of the human club's division (or his country's last), which pays
-// the price; the rescission fine applies and the coach gets the sale's message. Returns the
-// players sold.
+// The day's sale of the listed professionals of the club at the screen (`clube_atual`): each may be
+// bought, at his asking price, by a computer club of the human club's division (or his country's last),
+// which pays the price; the rescission fine applies and the coach gets the sale's message. Academy
+// players never leave this way. Returns the players sold.
 std::int32_t venda_diaria(Mundo& m);

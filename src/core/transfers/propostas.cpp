@@ -58,22 +58,15 @@ std::optional<pedido_proposta_compra_> sorteia_proposta_compra(Mundo& m) {
     if (!clube_humano(m, clube)) return std::nullopt;
     const time_& h = m.times[static_cast<std::size_t>(clube)];
     if (h.nelenco < 15 || m.Random(25) != 0) return std::nullopt;
-    // 1. The buyer: any club of the game, or one of the human club's country.
+    // 1. The buyer: any club of the game, or a national club (a club of any country in play).
     const std::int32_t fim = fim_clubes(m);
-    std::vector<std::int32_t> nacionais;
+    const std::int32_t nacionais = std::min(m.estado.num_clubes, fim);
     const bool qualquer = m.Random(100) < 31;
-    if (!qualquer)
-        for (std::int32_t c = 0; c < std::min(m.estado.num_clubes, fim); ++c)
-            if (m.times[static_cast<std::size_t>(c)].pais == h.pais) nacionais.push_back(c);
+    const std::int32_t faixa = qualquer ? fim : nacionais;
     const bool mesma_divisao = m.Random(100) < 49;
     std::int32_t comprador = -1;
-    for (std::int32_t k = 0; k < 200 && comprador < 0; ++k) {
-        std::int32_t c = -1;
-        if (qualquer) {
-            if (fim > 0) c = m.Random(fim);
-        } else if (!nacionais.empty()) {
-            c = nacionais[static_cast<std::size_t>(m.Random(static_cast<std::int32_t>(nacionais.size())))];
-        }
+    for (std::int32_t k = 0; k < 200 && comprador < 0 && faixa > 0; ++k) {
+        const std::int32_t c = m.Random(faixa);
         if (!indice_valido(m.times, c) || c == clube) continue;
         const time_& b = m.times[static_cast<std::size_t>(c)];
         if (b.humano || b.nelenco >= 28 || b.nivel <= 8 || !divisao_nacional(b.divisao)) continue;
@@ -141,7 +134,9 @@ std::int32_t divisao_emprestimo(Mundo& m, std::int32_t clube, std::int32_t forca
         if ((divisoes > 2 && forca <= 20) || (divisoes > 3 && forca <= 15)) return 3;
         return d;
     }
-    return m.Random(3) < 2 ? t.divisao - 1 : t.divisao;
+    // A division lends downwards: the first division to itself or the second (the third for the
+    // weakest), the last to itself, any other mostly to the next one down the ladder.
+    return m.Random(3) < 2 ? t.divisao + 1 : t.divisao;
 }
 
 std::optional<pedido_proposta_emprestimo_> sorteia_proposta_emprestimo(Mundo& m) {
@@ -149,7 +144,7 @@ std::optional<pedido_proposta_emprestimo_> sorteia_proposta_emprestimo(Mundo& m)
     if (!clube_humano(m, clube)) return std::nullopt;
     std::int32_t jogador = -1;
     for (std::size_t p = 1; p < m.jogadores.size() && jogador < 0; ++p)
-        if (m.jogadores[p].time == clube && m.jogadores[p].emprestimo == 1)
+        if (m.jogadores[p].time == clube && m.jogadores[p].emprestimo == 1 && !m.jogadores[p].junior)
             jogador = static_cast<std::int32_t>(p);
     if (jogador < 0) return std::nullopt;
     const std::int32_t d = divisao_emprestimo(m, clube, m.jogadores[static_cast<std::size_t>(jogador)].forca);
@@ -179,7 +174,7 @@ bool aceita_proposta_emprestimo(Mundo& m, const pedido_proposta_emprestimo_& p) 
     if (!indice_valido(m.jogadores, p.jogador) || p.jogador <= 0 || !indice_valido(m.times, p.clube))
         return false;
     const jogador_& j = m.jogadores[static_cast<std::size_t>(p.jogador)];
-    if (j.time != p.dono || j.emprestimo != 1) return false;
+    if (j.time != p.dono || j.emprestimo != 1 || j.junior) return false;
     if (m.times[static_cast<std::size_t>(p.clube)].nelenco >= max_profissionais) return false;
     return empresta(m, p.jogador, p.clube);
 }

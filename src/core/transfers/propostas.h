@@ -26,10 +26,12 @@ std::optional<pedido_proposta_compra_> sorteia_proposta_compra(Mundo& m);
 bool aceita_proposta_compra(Mundo& m, const pedido_proposta_compra_& p);
 
 // The division whose clubs may ask to borrow a player of strength `forca` from club `clube` (draws as
-// the rule needs them); 0 for none.
+// the rule needs them); 0 for none. Loans go down the ladder: a middle division's players are asked
+// for by the next division down (a larger number) two times in three, else by their own.
 std::int32_t divisao_emprestimo(Mundo& m, std::int32_t clube, std::int32_t forca);
 
-// The loan request for the first player the club at the screen offers for loan, or nullopt.
+// The loan request for the first professional the club at the screen offers for loan, or nullopt (an
+// academy player is never lent by a request).
 std::optional<pedido_proposta_emprestimo_> sorteia_proposta_emprestimo(Mundo& m);
 
 // "Sim": a loan of dias_emprestimo days to the asking club.

@@ -48,7 +48,14 @@ void sai_do_clube(Mundo& m, std::int32_t jogador, std::int32_t clube, bool escol
     }
 }
 
-// Steps shared by a sale and a loan: the club changes, the salary changes bills, the flags start over,
+// An academy player moves only into an academy with a free place.
+bool academia_recebe(const Mundo& m, std::int32_t jogador, std::int32_t destino) {
+    return !m.jogadores[static_cast<std::size_t>(jogador)].junior ||
+           m.times[static_cast<std::size_t>(destino)].njuniores < max_juniores;
+}
+
+// Steps shared by a sale and a loan: the club changes (his shirt number stays behind), the salary changes
+// bills, the flags start over,
 // the move is recorded, the counts are redone, the press writes about a star joining a big club.
 void muda_de_clube(Mundo& m, std::int32_t jogador, std::int32_t destino, std::int32_t preco,
                    bool escolhe_capitao = true) {
@@ -56,7 +63,9 @@ void muda_de_clube(Mundo& m, std::int32_t jogador, std::int32_t destino, std::in
     const std::int32_t origem = j.time;
     sai_do_clube(m, jogador, origem, escolhe_capitao);
     j.time = destino;
-    move_folha(m, origem, destino, rnd_fracao(j.salario, escala_dinheiro));
+    j.numero = 0;
+    // Only professionals are on a weekly bill; an academy player's pay is no club's bill.
+    if (!j.junior) move_folha(m, origem, destino, rnd_fracao(j.salario, escala_dinheiro));
     if (clube_humano(m, origem) && clube_humano(m, destino)) j.recem_transferido = 1;
     m.transferencias.push_back({jogador, 0, data_do_dia(m), origem, destino, preco, 0});
     j.moral = 3;
@@ -91,13 +100,12 @@ bool transfere(Mundo& m, std::int32_t jogador, std::int32_t comprador, std::int3
     if (!com_clube(m, jogador) || !indice_valido(m.times, comprador)) return false;
     jogador_& j = m.jogadores[static_cast<std::size_t>(jogador)];
     const std::int32_t vendedor = j.time;
-    if (vendedor == comprador) return false;
+    if (vendedor == comprador || !academia_recebe(m, jogador, comprador)) return false;
     std::int64_t multa = 0;
     const auto dias = static_cast<std::int32_t>(arredonda(dias_de_contrato(m, jogador)));
     if (clube_humano(m, vendedor) && j.contrato_ate > data_do_dia(m) && !oferta_do_computador)
         multa = rnd_fracao(std::int64_t{preco} * percentual_multa_rescisao(std::max(dias, 0)), 100);
     muda_de_clube(m, jogador, comprador, preco, escolhe_capitao);
-    j.numero = 0;
     j.emprestimo = 0;
     define_contrato(m, jogador, m.estado.modo_divisoes == 2 ? 24 : 10);
     lanca(m, vendedor, &financas_::venda_jogadores, preco);
@@ -119,7 +127,8 @@ bool transfere(Mundo& m, std::int32_t jogador, std::int32_t comprador, std::int3
 
 bool move_emprestimo(Mundo& m, std::int32_t jogador, std::int32_t clube, double fim) {
     if (!com_clube(m, jogador) || !indice_valido(m.times, clube)) return false;
-    if (m.jogadores[static_cast<std::size_t>(jogador)].time == clube) return false;
+    if (m.jogadores[static_cast<std::size_t>(jogador)].time == clube || !academia_recebe(m, jogador, clube))
+        return false;
     muda_de_clube(m, jogador, clube, 0);
     jogador_& j = m.jogadores[static_cast<std::size_t>(jogador)];
     j.emprestimo = 2;
@@ -209,7 +218,7 @@ bool compra_emprestado(Mundo& m, std::int32_t jogador) {
     j.emprestimo = 0;
     j.time = dono;
     move_no_elenco(m, jogador, comprador, dono, data_do_dia(m));
-    move_folha(m, comprador, dono, rnd_fracao(j.salario, escala_dinheiro));
+    if (!j.junior) move_folha(m, comprador, dono, rnd_fracao(j.salario, escala_dinheiro));
     return transfere(m, jogador, comprador, preco);
 }
 
@@ -220,7 +229,7 @@ bool deixa_o_clube(Mundo& m, std::int32_t jogador, bool recontar) {
     sai_do_clube(m, jogador, clube, recontar);
     const std::int32_t i = emprestimo_do_jogador(m, jogador);
     if (i >= 0) m.emprestimos[static_cast<std::size_t>(i)].jogador = -1;
-    move_folha(m, clube, -1, rnd_fracao(j.salario, escala_dinheiro));
+    if (!j.junior) move_folha(m, clube, -1, rnd_fracao(j.salario, escala_dinheiro));
     j.time = -1;
     j.avenda = 0;
     j.emprestimo = 0;

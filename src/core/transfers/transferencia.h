@@ -23,14 +23,16 @@ std::int32_t percentual_multa_rescisao(std::int32_t dias);
 // match; the move is recorded. The player leaves his old club's line-ups, default line-ups, captaincy
 // and set-piece duty at once. The press tells the coach at the screen about a star joining a big club;
 // a human club with more than three stars may split. Returns false (nothing done) for an index outside
-// its array, a player without a club or a move to his own club. With `escolhe_capitao` false a captain
+// its array, a player without a club, a move to his own club or an academy player for a full academy
+// (max_juniores). His shirt number stays behind; only a professional's salary changes bills. With `escolhe_capitao` false a captain
 // or taker who leaves is not replaced here: the caller picks the new ones later for many clubs at once
 // (`define_capitaes_e_batedores`), as the season window does after its hundreds of purchases.
 bool transfere(Mundo& m, std::int32_t jogador, std::int32_t comprador, std::int32_t preco,
                bool oferta_do_computador = false, bool escolhe_capitao = true);
 
 // A loan's move of `jogador` to `clube` until `fim`, without money: the player's loan state becomes 2
-// (on loan here) and his contract shows the loan's end; recorded with price 0.
+// (on loan here), his shirt number stays behind and his contract shows the loan's end; recorded with
+// price 0. False as for `transfere`.
 bool move_emprestimo(Mundo& m, std::int32_t jogador, std::int32_t clube, double fim);
 
 // Lends `jogador` from his club to `clube` for dias_emprestimo days: the loan record and the move.

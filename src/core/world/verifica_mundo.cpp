@@ -1,6 +1,8 @@
 #include "world/verifica_mundo.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -12,6 +14,7 @@
 
 #include "club/financas.h"
 #include "season/tipos_competicao.h"
+#include "world/arredonda.h"
 #include "world/mundo.h"
 
 namespace {
@@ -174,6 +177,9 @@ class verificador_ {
             if (t.njuniores != k.juniores)
                 return falha(r() + ": njuniores = " + num(t.njuniores) + ", mas a lista de jogadores tem " +
                              num(k.juniores) + " juniores do time");
+            if (t.njuniores > max_juniores)
+                return falha(r() + ": njuniores = " + num(t.njuniores) + ", acima do limite de " +
+                             num(max_juniores) + " juniores");
             std::int64_t soma = 0;
             for (std::int32_t p = 0; p < num_posicoes; ++p) {
                 if (t.nposicao[p] != k.posicao[p])
@@ -543,6 +549,21 @@ class verificador_ {
                 return falha(time(static_cast<std::int64_t>(c)) + ": caixa = " + num(m_.times[c].caixa) +
                              ", mas o caixa do início da temporada mais o saldo do livro dá " +
                              num(esperado));
+        }
+        // Each club's weekly bill is the sum of its professionals' salaries, each in whole units; an
+        // academy player is on no bill.
+        std::vector<std::int64_t> folhas(m_.times.size(), 0);
+        for (std::size_t p = 1; p < m_.jogadores.size(); ++p) {
+            const jogador_& j = m_.jogadores[p];
+            if (j.junior || j.time < 0 || static_cast<std::size_t>(j.time) >= folhas.size()) continue;
+            folhas[static_cast<std::size_t>(j.time)] += rnd_fracao(j.salario, escala_dinheiro);
+        }
+        for (std::size_t c = 0; c < m_.times.size(); ++c) {
+            const std::int64_t esperado = std::clamp<std::int64_t>(folhas[c], INT32_MIN, INT32_MAX);
+            if (m_.financas[c].salario_semanal != esperado)
+                return falha(time(static_cast<std::int64_t>(c)) + ": salario_semanal = " +
+                             num(m_.financas[c].salario_semanal) +
+                             ", mas os salários dos profissionais do time somam " + num(esperado));
         }
         const std::size_t nt = m_.times.size(), nc = m_.competicoes.size();
         for (std::size_t i = 0; i < m_.registro_titulos.size(); ++i) {

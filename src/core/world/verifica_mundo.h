@@ -16,7 +16,7 @@ struct verificacao_ {
 //   position 0..4, side 0..1, energy 0..100, strength 0..100;
 // - clubs: the coach inside the coach array or -1, and that coach's club is this club; captain and
 //   set-piece taker 0 or a player of the club; `nelenco`, `njuniores` and `nposicao` equal the counts of
-//   the player array and `nposicao` sums to `nelenco`; division 0..4; the human flag set exactly on the
+//   the player array and `nposicao` sums to `nelenco`; at most max_juniores academy players; division 0..4; the human flag set exactly on the
 //   clubs of the human coaches;
 // - coaches: club inside the array or -1, and that club's coach is this coach; the previous club too;
 // - countries in play: 0..4 divisions; each place of a played division -1 or a club, each club in at
@@ -30,7 +30,8 @@ struct verificacao_ {
 //   on a friendly day of the calendar, no club twice on one date, open bookings and unplayed friendly
 //   fixtures one to one;
 // - one ledger per club, and each club's cash equal to its cash at the season's start plus the season's
-//   balance of its ledger (once the starting cash is marked); title registers, top scorers and the match
+//   balance of its ledger (once the starting cash is marked); each club's weekly salary bill equal to the
+//   sum of its professionals' salaries in whole units; title registers, top scorers and the match
 //   archive with their players, clubs, competitions and archived matches inside their arrays;
 // - the market: transfers between clubs of the array; after the latest day of trades every computer
 //   club that sold a player to another computer club still has a player of his position; each active
