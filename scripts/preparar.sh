@@ -7,7 +7,7 @@ pasta="${1:-$raiz/build}"
 tipo="${2:-RelWithDebInfo}"
 
 pacotes=(build-essential cmake ninja-build ccache pkg-config
-         qt6-base-dev qt6-multimedia-dev libqt6svg6-dev qt6-image-formats-plugins qt6-translations-l10n
+         qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n
          libgtest-dev libgmock-dev libbenchmark-dev
          fonts-liberation iso-flags-png-320x240 xdg-utils)
 faltam=()
