@@ -367,6 +367,19 @@ void tela_escalacao::preenche_lista() {
 
 void tela_escalacao::atualiza_status_lista() {
     modelo_grade* modelo = lista_->modelo();
+    if (modelo->rowCount() == 0) return;
+    // Every cell changed alone would refit the list's columns once per cell (most of the screen's
+    // opening time): the model stays quiet during the loop and tells the list once at the end.
+    {
+        const QSignalBlocker quieto(modelo);
+        preenche_status_lista();
+    }
+    emit modelo->dataChanged(modelo->index(0, 0),
+                             modelo->index(modelo->rowCount() - 1, modelo->columnCount() - 1));
+}
+
+void tela_escalacao::preenche_status_lista() {
+    modelo_grade* modelo = lista_->modelo();
     for (std::size_t i = 0; i < estado_.linhas.size(); ++i) {
         const int linha = modelo->linha_de_original(static_cast<int>(i));
         if (linha < 0) continue;

@@ -87,6 +87,7 @@ class tela_escalacao : public QDialog {
     void recusa(const QString& texto);
     void troca_camisa(int conjunto);
     void atualiza_status_lista();
+    void preenche_status_lista();
     void avisa(const QString& texto);
     void mostra_situacao();
 

@@ -312,7 +312,7 @@ void tela_clubes::atualiza_caixa() {
 void tela_clubes::compra() {
     if (!botoes_navegador(m_, comprador_, jogador_).comprar) return;
     // One click must not spend a fortune: the price is named and confirmed first.
-    const jogador_& j = m_.jogadores[static_cast<std::size_t>(jogador_)];
+    const ::jogador_& j = m_.jogadores[static_cast<std::size_t>(jogador_)];
     const auto preco = static_cast<std::int32_t>(std::clamp<std::int64_t>(
         rnd_fracao(j.preco_venda, escala_dinheiro), 0, std::numeric_limits<std::int32_t>::max()));
     QMessageBox pergunta(QMessageBox::Question, QStringLiteral("Comprar jogador"),
