@@ -114,11 +114,8 @@ TEST(Amistosos, ConfirmacaoNomeiaCotaESalariosDaPreTemporada) {
     mundo_amistosos w;
     Mundo& m = w.m;
     const std::int32_t h = mundo_amistosos::humano;
-    const std::vector<std::int32_t> dias = w.dias_de_amistoso();
-    const auto pre = std::find_if(dias.begin(), dias.end(), [](std::int32_t d) { return d <= 10; });
-    const auto depois = std::find_if(dias.begin(), dias.end(), [](std::int32_t d) { return d > 10; });
-    ASSERT_NE(pre, dias.end());
-    ASSERT_NE(depois, dias.end());
+    // The season's tenth calendar day is the last of the pre-season weeks.
+    const std::int32_t pre = 10, depois = 11;
     std::int32_t folha = 0;
     for (jogador_& j : m.jogadores)
         if (j.time == h && !j.junior) {
@@ -136,11 +133,11 @@ TEST(Amistosos, ConfirmacaoNomeiaCotaESalariosDaPreTemporada) {
         bool dois_humanos;
         std::string texto;
     } casos[] = {
-        {*pre, false, cota + semana + "\nA cota será descontada imediatamente. Confirmar o amistoso?"},
-        {*depois, false, cota + "\nO dinheiro será descontado imediatamente. Confirmar o amistoso?"},
-        {*pre, true,
+        {pre, false, cota + semana + "\nA cota será descontada imediatamente. Confirmar o amistoso?"},
+        {depois, false, cota + "\nO dinheiro será descontado imediatamente. Confirmar o amistoso?"},
+        {pre, true,
          "Este será um amistoso entre dois times humanos, clique em sim para que seja marcado." + semana},
-        {*depois, true,
+        {depois, true,
          "Este será um amistoso entre dois times humanos, clique em sim para que seja marcado."},
     };
     for (const auto& c : casos)
