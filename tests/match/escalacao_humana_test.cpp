@@ -417,3 +417,137 @@ TEST_F(escalacao_humana_teste, ClubeForaDaLista) {
     EXPECT_EQ(confirma_escalacao(m, e, true), -1);
     EXPECT_TRUE(m.escalacoes_padrao.empty());
 }
+
+// "4-3-3" by the rule: each midfield slot takes the strongest meio-campo of its role and side first
+// (slot 12 a volante in the centre, slots 14 and 16 ofensivos on the left and on the right), and only
+// then anyone. With the roles where the slots want them the three strongest start; with the strong ones
+// all volantes, an ofensivo of 48 takes a wing slot ahead of two volantes of 58, as the computer coach
+// would also choose.
+TEST_F(escalacao_humana_teste, QuatroTresTresPelaFuncaoELado) {
+    struct meia_ {
+        std::int32_t funcao, lado, forca;
+    };
+    const struct {
+        const char* caso;
+        std::vector<meia_> meias;
+        std::multiset<std::int32_t> titulares, reservas;
+    } casos[] = {
+        {"os melhores são óbvios",
+         {{1, 1, 70}, {1, 0, 65}, {0, 0, 60}, {1, 1, 30}, {0, 0, 25}},
+         {70, 65, 60},
+         {30, 25}},
+        {"volantes fortes, ofensivos fracos",
+         {{0, 0, 58}, {0, 1, 58}, {0, 0, 60}, {1, 1, 48}, {1, 0, 50}},
+         {60, 48, 50},
+         {58, 58}},
+    };
+    std::vector<std::int32_t> meias;
+    for (std::int32_t p : elenco)
+        if (posicao(p) == meio_campo) meias.push_back(p);
+    ASSERT_GE(meias.size(), 5u);
+    for (const auto& c : casos) {
+        for (std::size_t i = 0; i < meias.size(); ++i) {
+            jogador_& j = m.jogadores[meias[i]];
+            const meia_ x = i < c.meias.size() ? c.meias[i] : meia_{0, 0, 1};
+            j.funcao = x.funcao;
+            j.lado = x.lado;
+            j.forca = x.forca;
+        }
+        escalacao_humana_ e = abre_escalacao_humana(m, 0);
+        ASSERT_TRUE(selecao_automatica(m, e, 7));
+        std::multiset<std::int32_t> titulares, reservas;
+        for (std::int32_t l = 1; l <= num_lugares; ++l) {
+            const std::int32_t p = e.lugares[l].jogador;
+            if (p <= 0 || posicao(p) != meio_campo) continue;
+            (l <= num_lugares_campo ? titulares : reservas).insert(m.jogadores[p].forca);
+        }
+        EXPECT_EQ(titulares, c.titulares) << c.caso;
+        EXPECT_EQ(reservas, c.reservas) << c.caso;
+        // The computer coach's search over the same candidates agrees, slot by slot.
+        candidatos_ cc;
+        for (const linha_elenco_& l : e.linhas)
+            if (l.nxstatus <= nx_banco) cc.jogadores.push_back(l.jogador);
+        std::stable_sort(cc.jogadores.begin(), cc.jogadores.end(), [this](std::int32_t a, std::int32_t b) {
+            return m.jogadores[a].forca != m.jogadores[b].forca
+                       ? m.jogadores[a].forca > m.jogadores[b].forca
+                       : m.jogadores[a].energia > m.jogadores[b].energia;
+        });
+        cc.usado.assign(cc.jogadores.size(), false);
+        for (std::int32_t l = 1; l <= num_lugares_campo; ++l) {
+            const std::int32_t slot = e.lugares[l].slot;
+            const slot_campo_& s = slot_posicao[slot];
+            EXPECT_EQ(escolhe_para_slot(m, cc, {s.posicao, s.lado, s.funcao}, slot == 1 ? 0 : slot),
+                      e.lugares[l].jogador)
+                << c.caso << " lugar " << l;
+        }
+    }
+}
+
+// A default line-up whose starters got hurt or banned: the places come back empty with the reason kept,
+// "Completar escalação" fills them (a bench player may go up, his bench place filled in turn) without
+// moving anyone else; a starter below 40 % of energy counts as tired.
+TEST_F(escalacao_humana_teste, VaziosComMotivoECompletar) {
+    escalacao_humana_ e = abre_escalacao_humana(m, 0);
+    selecao_automatica(m, e, 4);
+    const std::int32_t lesionado = e.lugares[2].jogador; // an atacante
+    const std::int32_t suspenso = e.lugares[9].jogador;  // a lateral
+    const std::int32_t goleiro_titular = e.lugares[1].jogador;
+    const std::int32_t goleiro_reserva = e.lugares[12].jogador;
+    const std::int32_t vendido = e.lugares[13].jogador; // the bench lateral
+    m.jogadores[lesionado].lesionado_ate = hoje() + 5;
+    m.jogadores[suspenso].suspensao[m.estado.tipo_dia] = 1;
+    m.jogadores[goleiro_titular].amarelos[m.estado.tipo_dia] = 3;
+    m.jogadores[vendido].time = 1;
+
+    escalacao_humana_ d = abre_escalacao_humana(m, 0);
+    ASSERT_TRUE(carrega_escalacao_padrao(m, d));
+    const std::string nome_lesionado = m.jogadores[lesionado].nome.utf8();
+    const struct {
+        std::int32_t lugar;
+        std::string motivo, curto;
+    } vazios[] = {
+        {1, "Lugar de " + m.jogadores[goleiro_titular].nome.utf8() + ": Suspenso para este jogo", "suspenso"},
+        {2, "Lugar de " + nome_lesionado + ": Jogador contundido", "contundido"},
+        {9, "Lugar de " + m.jogadores[suspenso].nome.utf8() + ": Suspenso para este jogo", "suspenso"},
+        {13, "Lugar de " + m.jogadores[vendido].nome.utf8() + ": saiu do clube", "saiu do clube"},
+        {3, "", ""}, // not empty
+    };
+    for (const auto& v : vazios) {
+        EXPECT_EQ(motivo_vazio(m, d, v.lugar), v.motivo) << v.lugar;
+        EXPECT_EQ(motivo_vazio_curto(m, d, v.lugar), v.curto) << v.lugar;
+    }
+    EXPECT_EQ(lugares_vazios(d), (std::vector<std::int32_t>{1, 2, 9}));
+    const auto antes = d.lugares;
+
+    // Goalkeeper, atacante and lateral on the pitch, each the best fit player by the slot's rule among
+    // those not on the pitch (the reserve goalkeeper goes up); then the bench places left empty take the
+    // best players of their position still free (no goalkeeper is left for the bench).
+    EXPECT_GE(completa_escalacao(m, d), 4);
+    EXPECT_TRUE(titulares_completos(d));
+    EXPECT_EQ(d.lugares[1].jogador, goleiro_reserva);
+    EXPECT_EQ(d.lugares[12].jogador, 0);
+    for (std::int32_t l = 13; l <= num_lugares; ++l) {
+        ASSERT_GT(d.lugares[l].jogador, 0) << l;
+        EXPECT_EQ(posicao(d.lugares[l].jogador), banco_humano[l - num_lugares_campo - 1]) << l;
+    }
+    for (const auto& [l, quer] : {std::pair{2, atacante}, std::pair{9, lateral}}) {
+        ASSERT_GT(d.lugares[l].jogador, 0) << l;
+        EXPECT_EQ(posicao(d.lugares[l].jogador), quer) << l;
+        EXPECT_EQ(motivo_vazio(m, d, l), "") << l;
+    }
+    for (std::int32_t l = 1; l <= num_lugares_campo; ++l)
+        if (antes[l].jogador > 0) EXPECT_EQ(d.lugares[l].jogador, antes[l].jogador) << l;
+    for (std::int32_t p : {lesionado, suspenso, goleiro_titular, vendido})
+        EXPECT_EQ(lugar_de(d, p), 0);
+    EXPECT_EQ(completa_escalacao(m, d), 0); // nothing left to fill with
+    EXPECT_GE(confirma_escalacao(m, d, false), 0);
+
+    // Tired: below 40 % on the pitch; the bench is never marked.
+    const std::int32_t meia = d.lugares[5].jogador;
+    for (const auto& [energia, esperado] : {std::pair{39, true}, std::pair{40, false}, std::pair{0, true}}) {
+        m.jogadores[meia].energia = energia;
+        EXPECT_EQ(cansado(m, d, 5), esperado) << energia;
+    }
+    m.jogadores[d.lugares[14].jogador].energia = 10;
+    EXPECT_FALSE(cansado(m, d, 14));
+}

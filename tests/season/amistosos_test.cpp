@@ -1,6 +1,7 @@
 // Friendlies: the fee table, the refusals in their order, the booking with its fixture and both ledger
 // lines, the days offered (pre-season and later), the day advance stopping only on a booked friendly day,
 // cancellation, and the computer rule's bookings.
+#include "careers/emails.h"
 #include "club/financas.h"
 #include "match/decisoes_roteiro.h"
 #include "season/amistosos.h"
@@ -105,6 +106,38 @@ TEST(Amistosos, CotaPelaDivisaoNoPaisEPeloNivelFora) {
         EXPECT_EQ(cota_amistoso(w.m, h, w.estrangeiro, false), n.fora) << n.nivel;
         EXPECT_EQ(cota_amistoso(w.m, h, w.estrangeiro, true), n.casa) << n.nivel;
     }
+}
+
+// A friendly on one of the season's first days costs each club a week of salaries on top of the fee:
+// the confirmation names both; later in the season it names the fee alone.
+TEST(Amistosos, ConfirmacaoNomeiaCotaESalariosDaPreTemporada) {
+    mundo_amistosos w;
+    Mundo& m = w.m;
+    const std::int32_t h = mundo_amistosos::humano;
+    // The season's tenth calendar day is the last of the pre-season weeks.
+    const std::int32_t pre = 10, depois = 11;
+    // The club's weekly bill, as the match day will charge it.
+    const std::int32_t folha = folha_salarial(m, h);
+    const std::string semana =
+        "\nNa pré-temporada o amistoso também custa uma semana de salários do elenco: $" +
+        dinheiro_extenso(folha) + ", pagos no dia do jogo.";
+    const std::string cota = "O clube Clube 0 quer uma cota de " + dinheiro_extenso(50'000);
+    const struct {
+        std::int32_t dia;
+        bool dois_humanos;
+        std::string texto;
+    } casos[] = {
+        {pre, false, cota + semana + "\nA cota será descontada imediatamente. Confirmar o amistoso?"},
+        {depois, false, cota + "\nO dinheiro será descontado imediatamente. Confirmar o amistoso?"},
+        {pre, true,
+         "Este será um amistoso entre dois times humanos, clique em sim para que seja marcado." + semana},
+        {depois, true,
+         "Este será um amistoso entre dois times humanos, clique em sim para que seja marcado."},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(texto_confirmacao_amistoso(m, h, c.dia, 0, c.dois_humanos ? 0 : 50'000, c.dois_humanos),
+                  c.texto)
+            << c.dia << " " << c.dois_humanos;
 }
 
 TEST(Amistosos, MarcarLancaACotaNosDoisLivrosEAcrescentaAPartida) {
@@ -313,9 +346,13 @@ TEST(Amistosos, AvancoParaSoNoDiaComAmistosoMarcadoECancelamento) {
     ASSERT_EQ(marca_amistoso(m, d, h, pre[0], 1, true).recusa, recusa_amistoso::nenhuma);
     m.estado.dia_atual = liga;
     m.estado.tipo_dia = tipo_liga;
+    const std::int32_t boas_vindas = envia_email(m, h, email_boas_vindas, 0);
+    ASSERT_GE(boas_vindas, 0);
     volta_ao_primeiro_amistoso(m);
     EXPECT_EQ(m.estado.dia_atual, pre[0]);
     EXPECT_EQ(m.estado.tipo_dia, tipo_amistoso);
+    // The welcome written on the old first day arrives on the new one, not in the future.
+    EXPECT_EQ(m.emails[static_cast<std::size_t>(boas_vindas)].data, m.calendario.data(pre[0]));
 }
 
 TEST(Amistosos, VerificaMundoApontaReservasQuebradas) {
@@ -418,10 +455,10 @@ TEST(Amistosos, JogosDoClubeComOAmistosoEOsRotulos) {
     EXPECT_TRUE(amistosos[0].em_casa);
     EXPECT_EQ(amistosos[0].placar, "x");
     EXPECT_TRUE(amistosos[0].publico.empty() && amistosos[0].renda.empty());
-    EXPECT_EQ(amistosos[0].data, data_curta(w.m.partidas[static_cast<std::size_t>(amistosos[0].partida)].data) +
-                                     " - " +
-                                     std::string(nome_dia_semana_curto(
-                                         dia_semana(w.m.partidas[static_cast<std::size_t>(amistosos[0].partida)].data))));
+    EXPECT_EQ(amistosos[0].data,
+              data_curta(w.m.partidas[static_cast<std::size_t>(amistosos[0].partida)].data) + " - " +
+                  std::string(nome_dia_semana_curto(
+                      dia_semana(w.m.partidas[static_cast<std::size_t>(amistosos[0].partida)].data))));
     // Played: the score, the attendance and the income in words.
     partida_& p = w.m.partidas[static_cast<std::size_t>(amistosos[0].partida)];
     p.jogada = 1;
@@ -446,11 +483,16 @@ TEST(Amistosos, JogosDoClubeComOAmistosoEOsRotulos) {
         const char* rotulo;
     };
     const caso casos[] = {
-        {"Brasil", tipo_liga, "Campeonato Brasileiro"}, {"Brasil", tipo_copa, "Copa do Brasil"},
-        {"Brasil", tipo_continental1, "Libertadores"},  {"Brasil", tipo_continental2, "Sul-Americana"},
-        {"Brasil", tipo_recopa, "Recopa Sul-Americana"}, {"Itália", tipo_continental1, "Liga Campeões"},
-        {"Itália", tipo_continental2, "Liga Europa"},   {"Itália", tipo_recopa, "Recopa Europeia"},
-        {"Japão", tipo_continental1, "Liga Asiática"},  {"Brasil", tipo_mundial, "Mundial Interclubes"},
+        {"Brasil", tipo_liga, "Campeonato Brasileiro"},
+        {"Brasil", tipo_copa, "Copa do Brasil"},
+        {"Brasil", tipo_continental1, "Libertadores"},
+        {"Brasil", tipo_continental2, "Sul-Americana"},
+        {"Brasil", tipo_recopa, "Recopa Sul-Americana"},
+        {"Itália", tipo_continental1, "Liga Campeões"},
+        {"Itália", tipo_continental2, "Liga Europa"},
+        {"Itália", tipo_recopa, "Recopa Europeia"},
+        {"Japão", tipo_continental1, "Liga Asiática"},
+        {"Brasil", tipo_mundial, "Mundial Interclubes"},
         {"Brasil", 7, ""},
     };
     for (const caso& c : casos) {

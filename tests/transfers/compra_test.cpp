@@ -3,6 +3,7 @@
 // bidders in turn and computer buyers; the world's invariants (the ledgers explain the cash, nobody in two
 // clubs) hold after every move.
 #include "../setup/ajuda_novo_jogo.h"
+#include "careers/emails.h"
 #include "club/elenco_time.h"
 #include "club/financas.h"
 #include "club/regras_elenco.h"
@@ -16,6 +17,7 @@
 #include "transfers/transferencia.h"
 #include "transfers/venda.h"
 #include "world/arredonda.h"
+#include "world/formatacao.h"
 #include "world/mundo.h"
 #include "world/verifica_mundo.h"
 
@@ -322,6 +324,7 @@ TEST_F(Mercado, LeilaoComDoisHumanos) {
     d.lances = {1'200'000, 1'500'000};
     leilao_ l = abre_leilao(m, p, 300'000, true, 0.1f);
     const std::int64_t cs = caixa(humano), ct = caixa(terceiro);
+    const std::size_t emails_vendedor = emails_do_clube(m, humano).size();
     const aviso_leilao_ a = conduz_leilao(m, d, l);
     EXPECT_EQ(d.chamadas, (std::vector<std::string>{"lance_leilao", "lance_leilao", "mostra_leilao"}));
     ASSERT_EQ(d.pedidos_lance.size(), 2u);
@@ -338,6 +341,13 @@ TEST_F(Mercado, LeilaoComDoisHumanos) {
     // The seller's contract still ran 400 days: 30 % of fine.
     EXPECT_EQ(caixa(humano), cs + 1'050'000);
     EXPECT_EQ(caixa(terceiro), ct - 1'500'000);
+    // The seller is told in his inbox, as for a sale from the list: who went where, for how much.
+    const std::vector<std::int32_t> caixa_entrada = emails_do_clube(m, humano);
+    ASSERT_EQ(caixa_entrada.size(), emails_vendedor + 1);
+    const email_& e = m.emails[static_cast<std::size_t>(caixa_entrada.front())];
+    EXPECT_EQ(assunto_email(m, e), j(p).nome.utf8() + " vendido ao " + t(terceiro).nome.utf8());
+    EXPECT_EQ(corpo_email(m, e), std::string(texto_corpo(69)) + dinheiro_extenso(1'500'000));
+    EXPECT_EQ(e.data, data_do_dia(m));
     confere();
 }
 
@@ -348,11 +358,13 @@ TEST_F(Mercado, LeilaoSemLancesHumanos) {
     define_caixa(outro, 0);
     define_caixa(terceiro, 0);
     leilao_ l = abre_leilao(m, p, 1'120'001, true, 0);
+    const std::size_t emails_vendedor = emails_do_clube(m, humano).size();
     const aviso_leilao_ a = conduz_leilao(m, d, l);
     EXPECT_EQ(d.chamadas, (std::vector<std::string>{"mostra_leilao"}));
     EXPECT_EQ(a.comprador, -1);
     EXPECT_EQ(a.texto, "Não houve compradores");
     EXPECT_EQ(j(p).time, humano);
+    EXPECT_EQ(emails_do_clube(m, humano).size(), emails_vendedor); // nothing sold, nothing to tell
 
     // A bid above a positive cash counts as none.
     define_caixa(outro, 2'000'000);
@@ -373,6 +385,7 @@ TEST_F(Mercado, LeilaoSemLancesHumanos) {
         const aviso_leilao_ r = conduz_leilao(m, d, c);
         if (r.comprador >= 0) {
             ++vendidos;
+            EXPECT_TRUE(emails_do_clube(m, k).empty()); // a computer seller has no inbox
             EXPECT_GT(r.preco, c.preco_inicial);
             EXPECT_FALSE(clube_humano(m, r.comprador));
             EXPECT_EQ(j(q).time, r.comprador);

@@ -7,6 +7,7 @@
 #include "world/indice.h"
 #include "world/mundo.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -139,9 +140,8 @@ constexpr std::array<const char*, 79> corpos = {
     "O jogador termina seu contrato em menos de 3 semanas.",
     "O jogador teve seu contrato encerrado.",
     "Bem vind@ ao nosso clube. Aqui você receberá informações sobre os seus jogadores, comunicados etc. Não "
-    "deixe de ler o manual.doc, que está na pasta principal onde o jogo foi instalado. Nele você encontrará "
-    "estratégias financeiras, táticas etc.Também não deixe de visitar o fórum oficial no site do jogo,onde "
-    "você poderá trocar idéias com outros jogadores, saber as últimas novidades e muito mais!",
+    "deixe de ler o arquivo README.md, na pasta principal do jogo (a mesma do scripts/jogar.sh): ele explica "
+    "como escalar o time, negociar jogadores, cuidar das finanças e marcar amistosos. Boa sorte!",
     "O jogador teve seu contrato de empréstimo encerrado. Mas como você tem o limite de 30 jogadores ele só "
     "poderá voltar quando tiver um lugar no elenco.",
     "Parabéns pela vitória no classíco! Vencer campeonatos é importante, vencer clássicos mais ainda!",
@@ -283,6 +283,11 @@ std::int32_t envia_email(Mundo& m, std::int32_t clube, std::int32_t tipo, std::i
     const auto indice = static_cast<std::int32_t>(m.emails.size() - 1);
     indexa(m, indice);
     return indice;
+}
+
+void data_emails_ate(Mundo& m, double data) {
+    for (email_& e : m.emails)
+        e.data = std::min(e.data, data);
 }
 
 const char* texto_assunto(std::int32_t assunto) {

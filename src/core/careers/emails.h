@@ -85,6 +85,9 @@ void marca_lido(Mundo& m, std::int32_t email);
 // pending. Returns the fine in whole units (0 for "Não", a question not pending or a player gone).
 std::int32_t responde_multa(Mundo& m, std::int32_t email, bool multar);
 
+// Messages dated after `data` are dated `data` (the day moved back before anyone read them).
+void data_emails_ate(Mundo& m, double data);
+
 // A human coach leaving `clube` takes its messages away: they stay in the list with club -1.
 void desliga_emails(Mundo& m, std::int32_t clube);
 

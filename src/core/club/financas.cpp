@@ -24,9 +24,6 @@ void move_caixa(time_& t, std::int64_t valor) {
     t.caixa += valor * escala_dinheiro;
 }
 
-// Friendlies on these first calendar days of the season are the pre-season weeks: salaries are due.
-constexpr std::int32_t dias_pre_temporada = 10;
-
 } // namespace
 
 void lanca(Mundo& m, std::int32_t clube, std::int32_t financas_::*linha, std::int64_t valor) {
@@ -124,8 +121,7 @@ void registra_renda(Mundo& m, std::int32_t mandante, std::int32_t visitante, std
 void dinheiro_da_partida(Mundo& m, std::int32_t tipo, std::int32_t mandante, std::int32_t visitante,
                          std::int32_t renda) {
     const bool semana = (tipo == tipo_liga || tipo == tipo_estadual) && dia_semana(data_do_dia(m)) == domingo;
-    const bool pre_temporada =
-        tipo == tipo_amistoso && m.estado.dia_atual >= 1 && m.estado.dia_atual <= dias_pre_temporada;
+    const bool pre_temporada = tipo == tipo_amistoso && amistoso_paga_salarios(m.estado.dia_atual);
     if (semana || pre_temporada) {
         cobra_semana(m, mandante, semana);
         cobra_semana(m, visitante, semana);

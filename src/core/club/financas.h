@@ -41,6 +41,13 @@ void cobra_semana(Mundo& m, std::int32_t clube, bool com_juros);
 void registra_renda(Mundo& m, std::int32_t mandante, std::int32_t visitante, std::int32_t tipo,
                     std::int32_t renda);
 
+// Friendlies on the season's first calendar days are the pre-season weeks: each club pays a week of
+// salaries when it plays one.
+inline constexpr std::int32_t dias_pre_temporada = 10;
+constexpr bool amistoso_paga_salarios(std::int32_t dia) {
+    return dia >= 1 && dia <= dias_pre_temporada;
+}
+
 // The money of one finished match of the current day, as the post-match processing books it: after a
 // league or state-championship match on a Sunday both clubs pay the week with interest, after a
 // friendly on one of the season's first ten calendar days both pay the salaries without interest; then

@@ -58,11 +58,16 @@ void esvazia_lugares(escalacao_humana_& e) {
 // (an academy player outside friendlies) are only left out.
 void carrega_registro(const Mundo& m, escalacao_humana_& e, std::int32_t (&slots_campo)[num_lugares_campo],
                       std::int32_t (&jogadores)[num_lugares]) {
-    for (std::int32_t& p : jogadores) {
+    e.ausentes.fill(0);
+    for (std::int32_t i = 0; i < num_lugares; ++i) {
+        std::int32_t& p = jogadores[i];
         if (p <= 0) continue;
         const bool do_clube = jogador_existe(m, p) && m.jogadores[p].time == e.clube;
         const linha_elenco_* l = linha_de(std::as_const(e), p);
-        if (!do_clube || (l && l->nxstatus > nx_banco)) p = 0;
+        if (!do_clube || (l && l->nxstatus > nx_banco)) {
+            e.ausentes[i + 1] = p;
+            p = 0;
+        }
     }
     esvazia_lugares(e);
     for (std::int32_t i = 0; i < num_lugares_campo; ++i)
@@ -71,6 +76,26 @@ void carrega_registro(const Mundo& m, escalacao_humana_& e, std::int32_t (&slots
         const std::int32_t p = jogadores[i];
         if (p > 0 && linha_de(std::as_const(e), p) && lugar_de(e, p) == 0) coloca_jogador(e, p, i + 1);
     }
+}
+
+// The automatic selection's requirement of place `lugar` (its slot's, or the bench pattern's).
+requisito_ requisito_do_lugar(const escalacao_humana_& e, std::int32_t lugar) {
+    return lugar <= num_lugares_campo ? requisito_do_slot(e.lugares[lugar].slot)
+                                      : requisito_{banco_humano[lugar - num_lugares_campo - 1], -1, -1};
+}
+
+// The rows of the given states, strongest first (then the fitter), as the automatic selection takes them.
+candidatos_ candidatos_da_tela(const Mundo& m, const escalacao_humana_& e, std::int32_t ate_status) {
+    candidatos_ c;
+    for (const linha_elenco_& l : e.linhas)
+        if (l.nxstatus <= ate_status) c.jogadores.push_back(l.jogador);
+    std::stable_sort(c.jogadores.begin(), c.jogadores.end(), [&m](std::int32_t a, std::int32_t b) {
+        const jogador_& x = m.jogadores[a];
+        const jogador_& y = m.jogadores[b];
+        return x.forca != y.forca ? x.forca > y.forca : x.energia > y.energia;
+    });
+    c.usado.assign(c.jogadores.size(), false);
+    return c;
 }
 
 void copia_lugares(const escalacao_humana_& e, std::int32_t (&slots_campo)[num_lugares_campo],
@@ -185,26 +210,38 @@ bool selecao_automatica(Mundo& m, escalacao_humana_& e, std::int32_t f) {
     for (const linha_elenco_& l : e.linhas)
         m.jogadores[l.jogador].titular = 0;
 
-    candidatos_ c;
-    for (const linha_elenco_& l : e.linhas)
-        if (l.nxstatus <= nx_banco) c.jogadores.push_back(l.jogador);
-    std::stable_sort(c.jogadores.begin(), c.jogadores.end(), [&m](std::int32_t a, std::int32_t b) {
-        const jogador_& x = m.jogadores[a];
-        const jogador_& y = m.jogadores[b];
-        return x.forca != y.forca ? x.forca > y.forca : x.energia > y.energia;
-    });
-    c.usado.assign(c.jogadores.size(), false);
-
+    e.ausentes.fill(0);
+    // Every row is unplaced now, so the states up to the bench's are the available players.
+    candidatos_ c = candidatos_da_tela(m, e, nx_banco);
     for (std::int32_t lugar = 1; lugar <= num_lugares; ++lugar) {
-        const std::int32_t slot = e.lugares[lugar].slot;
-        const requisito_ req = lugar <= num_lugares_campo
-                                   ? requisito_do_slot(slot)
-                                   : requisito_{banco_humano[lugar - num_lugares_campo - 1], -1, -1};
-        const std::int32_t p = melhor_para_lugar(m, c, req, lugar <= num_lugares_campo ? slot : 0);
+        const std::int32_t slot = lugar <= num_lugares_campo ? e.lugares[lugar].slot : 0;
+        const std::int32_t p = melhor_para_lugar(m, c, requisito_do_lugar(e, lugar), slot);
         if (p > 0) coloca_jogador(e, p, lugar);
     }
     salva_escalacao_padrao(m, e);
     return true;
+}
+
+std::int32_t completa_escalacao(const Mundo& m, escalacao_humana_& e) {
+    if (!clube_valido(m, e.clube)) return 0;
+    std::int32_t preenchidos = 0;
+    // Pitch first, over the unplaced players and the bench; a bench player who goes up leaves his
+    // place to the second pass.
+    candidatos_ c = candidatos_da_tela(m, e, nx_banco);
+    for (std::size_t i = 0; i < c.jogadores.size(); ++i)
+        c.usado[i] = lugar_de(e, c.jogadores[i]) >= 1 && lugar_de(e, c.jogadores[i]) <= num_lugares_campo;
+    for (std::int32_t lugar = 1; lugar <= num_lugares_campo; ++lugar) {
+        if (e.lugares[lugar].jogador > 0) continue;
+        const std::int32_t p = melhor_para_lugar(m, c, requisito_do_lugar(e, lugar), e.lugares[lugar].slot);
+        if (p > 0 && coloca_jogador(e, p, lugar)) ++preenchidos;
+    }
+    candidatos_ livres = candidatos_da_tela(m, e, nx_livre);
+    for (std::int32_t lugar = num_lugares_campo + 1; lugar <= num_lugares; ++lugar) {
+        if (e.lugares[lugar].jogador > 0) continue;
+        const std::int32_t p = melhor_para_lugar(m, livres, requisito_do_lugar(e, lugar), 0);
+        if (p > 0 && coloca_jogador(e, p, lugar)) ++preenchidos;
+    }
+    return preenchidos;
 }
 
 bool coloca_jogador(escalacao_humana_& e, std::int32_t p, std::int32_t lugar) {
@@ -261,6 +298,42 @@ bool titulares_completos(const escalacao_humana_& e) {
     for (std::int32_t l = 1; l <= num_lugares_campo; ++l)
         if (e.lugares[l].jogador <= 0) return false;
     return true;
+}
+
+std::vector<std::int32_t> lugares_vazios(const escalacao_humana_& e) {
+    std::vector<std::int32_t> vazios;
+    for (std::int32_t l = 1; l <= num_lugares_campo; ++l)
+        if (e.lugares[l].jogador <= 0) vazios.push_back(l);
+    return vazios;
+}
+
+std::string motivo_vazio(const Mundo& m, const escalacao_humana_& e, std::int32_t lugar) {
+    if (tipo_lugar(lugar) == 0 || e.lugares[lugar].jogador > 0) return {};
+    const std::int32_t p = e.ausentes[lugar];
+    if (!jogador_existe(m, p)) return {};
+    const jogador_& j = m.jogadores[p];
+    std::string motivo = j.time == e.clube ? dica_jogador(m, p, e.selecao) : std::string("saiu do clube");
+    if (motivo.empty()) motivo = "indisponível";
+    return "Lugar de " + j.nome.utf8() + ": " + motivo;
+}
+
+std::string motivo_vazio_curto(const Mundo& m, const escalacao_humana_& e, std::int32_t lugar) {
+    if (tipo_lugar(lugar) == 0 || e.lugares[lugar].jogador > 0) return {};
+    const std::int32_t p = e.ausentes[lugar];
+    if (!jogador_existe(m, p)) return {};
+    const jogador_& j = m.jogadores[p];
+    if (j.time != e.clube) return "saiu do clube";
+    if (contrato_vencido(j, data_do_dia(m), e.selecao)) return "sem contrato";
+    if (j.lesionado_ate > data_do_dia(m)) return "contundido";
+    if (punido(j, m.estado.tipo_dia)) return "suspenso";
+    if (j.recem_transferido) return "só no próximo jogo";
+    return "indisponível";
+}
+
+bool cansado(const Mundo& m, const escalacao_humana_& e, std::int32_t lugar) {
+    if (tipo_lugar(lugar) != 1) return false;
+    const std::int32_t p = e.lugares[lugar].jogador;
+    return jogador_existe(m, p) && m.jogadores[p].energia < energia_cansado;
 }
 
 std::string texto_formacao(const escalacao_humana_& e) {

@@ -78,7 +78,14 @@ struct escalacao_humana_ {
     bool selecao = false;                          // a national team: no contracts, no goals column
     std::array<lugar_, num_lugares + 1> lugares{}; // places 1..18; entry 0 unused
     std::vector<linha_elenco_> linhas;             // in the list's order
+    // The player the last loaded default line-up or saved tactic had on each place and had to leave
+    // out (injured, banned, gone); 0 for none. The screen tells why the place is empty.
+    std::array<std::int32_t, num_lugares + 1> ausentes{};
 };
+
+// A starter below this energy is marked tired on the pitch (he still plays; below 15 he also loses
+// heart when the line-up is confirmed).
+inline constexpr std::int32_t energia_cansado = 40;
 
 // 1 pitch (places 1..11), 2 bench (12..18), 0 outside.
 constexpr std::int32_t tipo_lugar(std::int32_t lugar) {
@@ -138,6 +145,21 @@ std::string dica_improvisado(const Mundo& m, const escalacao_humana_& e, std::in
 
 // Places 1..11 all hold a player.
 bool titulares_completos(const escalacao_humana_& e);
+// The empty pitch places, in place order.
+std::vector<std::int32_t> lugares_vazios(const escalacao_humana_& e);
+// Why place `lugar` is empty: "Lugar de <name>: Jogador contundido" (the hint of the list, or "saiu do
+// clube") when a loaded line-up had to leave someone out of it; "" when it is not empty or held nobody.
+std::string motivo_vazio(const Mundo& m, const escalacao_humana_& e, std::int32_t lugar);
+// The same reason in a word or two for the shirt's label: "contundido", "suspenso", "sem contrato",
+// "só no próximo jogo", "saiu do clube"; "" as above.
+std::string motivo_vazio_curto(const Mundo& m, const escalacao_humana_& e, std::int32_t lugar);
+// The pitch player of `lugar` plays tired (energy below energia_cansado).
+bool cansado(const Mundo& m, const escalacao_humana_& e, std::int32_t lugar);
+// Fills the empty places by the automatic selection's rule, keeping the players already placed: each
+// empty pitch place takes the best available player for its slot (a player from the bench included,
+// whose bench place then counts as empty), then each empty bench place takes the best unplaced player of
+// its position. Returns the number of places filled.
+std::int32_t completa_escalacao(const Mundo& m, escalacao_humana_& e);
 // "d-m-a": pitch places on slots 2..9, 10..17 and 18..25.
 std::string texto_formacao(const escalacao_humana_& e);
 

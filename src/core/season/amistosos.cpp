@@ -3,6 +3,7 @@
 #include <array>
 #include <set>
 
+#include "careers/emails.h"
 #include "club/financas.h"
 #include "match/decisoes.h"
 #include "match/em_campo.h"
@@ -145,10 +146,19 @@ resultado_amistoso_ avalia_amistoso(const Mundo& m, std::int32_t clube, std::int
     return r;
 }
 
-std::string texto_confirmacao_amistoso(const Mundo& m, std::int32_t adversario, std::int32_t cota,
-                                       bool dois_humanos) {
+std::string texto_confirmacao_amistoso(const Mundo& m, std::int32_t clube, std::int32_t dia,
+                                       std::int32_t adversario, std::int32_t cota, bool dois_humanos) {
+    const bool salarios = amistoso_paga_salarios(dia);
+    const std::string semana =
+        salarios ? "\nNa pré-temporada o amistoso também custa uma semana de salários do elenco: $" +
+                       dinheiro_extenso(folha_salarial(m, clube)) + ", pagos no dia do jogo."
+                 : std::string();
     if (dois_humanos)
-        return "Este será um amistoso entre dois times humanos, clique em sim para que seja marcado.";
+        return "Este será um amistoso entre dois times humanos, clique em sim para que seja marcado." +
+               semana;
+    if (salarios)
+        return "O clube " + nome(m, adversario) + " quer uma cota de " + dinheiro_extenso(cota) + semana +
+               "\nA cota será descontada imediatamente. Confirmar o amistoso?";
     return "O clube " + nome(m, adversario) + " quer uma cota de " + dinheiro_extenso(cota) +
            "\nO dinheiro será descontado imediatamente. Confirmar o amistoso?";
 }
@@ -164,7 +174,7 @@ resultado_amistoso_ marca_amistoso(Mundo& m, decisoes& d, std::int32_t clube, st
     p.em_casa = em_casa;
     p.cota = r.cota;
     p.dois_humanos = r.dois_humanos;
-    p.texto = texto_confirmacao_amistoso(m, adversario, r.cota, r.dois_humanos);
+    p.texto = texto_confirmacao_amistoso(m, clube, dia, adversario, r.cota, r.dois_humanos);
     if (!d.confirma_amistoso(m, p)) {
         r.recusa = recusa_amistoso::nao_confirmado;
         r.mensagem = "amistoso rejeitado";
@@ -269,6 +279,8 @@ void volta_ao_primeiro_amistoso(Mundo& m) {
         if (m.calendario.tipo(i) == tipo_amistoso && ha_amistoso(m, i)) {
             m.estado.dia_atual = i;
             m.estado.tipo_dia = tipo_amistoso;
+            // The welcome messages were written on the old first day: they arrive today.
+            data_emails_ate(m, m.calendario.data(i));
             return;
         }
 }

@@ -49,9 +49,11 @@ struct resultado_amistoso_ {
 resultado_amistoso_ avalia_amistoso(const Mundo& m, std::int32_t clube, std::int32_t dia,
                                     std::int32_t adversario, bool em_casa);
 
-// The confirmation's question: the two-human agreement, or the fee asked and taken at once.
-std::string texto_confirmacao_amistoso(const Mundo& m, std::int32_t adversario, std::int32_t cota,
-                                       bool dois_humanos);
+// The confirmation's question: the two-human agreement, or the fee asked and taken at once; for a
+// friendly on a pre-season day (`dia`), also the week of salaries each club pays on the day of the
+// match (the club's weekly bill named).
+std::string texto_confirmacao_amistoso(const Mundo& m, std::int32_t clube, std::int32_t dia,
+                                       std::int32_t adversario, std::int32_t cota, bool dois_humanos);
 
 // Books a friendly of `clube` on slot `dia` against `adversario`, at home or away, after the checks and
 // the confirmation asked through `d`: the fee leaves the club's cash on "Diversos" and enters the
@@ -85,7 +87,8 @@ pedido_amistosos_ pedido_amistosos(const Mundo& m, std::int32_t clube, bool pre_
 bool amistosos_pre_temporada(Mundo& m, decisoes& d);
 
 // The new game's first playing day is fixed before its coaches book pre-season friendlies: the current day
-// moves back to the first unplayed friendly before it (the days between hold no competition).
+// moves back to the first unplayed friendly before it (the days between hold no competition), and the
+// messages already sent (the welcome) are dated that day.
 void volta_ao_primeiro_amistoso(Mundo& m);
 
 // A new game's pre-season friendlies, once the world is built: the question and the screens as at a season

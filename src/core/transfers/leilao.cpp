@@ -1,5 +1,6 @@
 #include "transfers/leilao.h"
 
+#include "careers/emails.h"
 #include "match/em_campo.h"
 #include "transfers/mercado_computador.h"
 #include "transfers/transferencia.h"
@@ -68,6 +69,9 @@ aviso_leilao_ vende(Mundo& m, const leilao_& l, std::int32_t comprador, std::int
     }
     a.comprador = comprador;
     a.preco = preco32;
+    // A human seller keeps word of the sale in his inbox, as for a sale from the list.
+    if (clube_humano(m, l.vendedor))
+        envia_email(m, l.vendedor, email_venda, 0, preco32, comprador, l.jogador);
     a.texto = "Vendido ao " + m.times[static_cast<std::size_t>(comprador)].nome.utf8() + " por $" +
               agrupa_digitos(preco32);
     return a;

@@ -49,6 +49,8 @@ constexpr std::array<std::array<double, 2>, num_slots + 1> posicoes_slots{{
 
 constexpr int lado_camisa = 38;
 const QColor cor_improvisado{0xDF, 0xDF, 0x00};
+const QColor cor_cansado{0xFF, 0x9A, 0x3C};
+const QColor cor_vazio{0xFF, 0x70, 0x60};
 
 QFont fonte_rotulo() {
     QFont f(QStringLiteral("Liberation Sans"));
@@ -99,7 +101,7 @@ QPixmap camisa_desenhada(const QColor& cor1, const QColor& cor2, int lado) {
 }
 
 campo_escalacao::campo_escalacao(const Mundo& m, const escalacao_humana_& e, QWidget* pai)
-    : QWidget(pai), m_(m), e_(e) {
+    : QWidget(pai), m_(m), e_(e), fonte_(fonte_rotulo()), metricas_(fonte_) {
     setAcceptDrops(true);
     setMouseTracking(false);
     setFixedSize(sizeHint());
@@ -120,6 +122,8 @@ void campo_escalacao::define_camisa(const QPixmap& camisa, const QColor& cor1, c
     camisa_ = camisa;
     cor1_ = cor1;
     cor2_ = cor2;
+    cheia_ = QPixmap();
+    fraca_ = QPixmap();
     update();
 }
 
@@ -173,7 +177,23 @@ void campo_escalacao::define_dica(std::function<QString(std::int32_t lugar)> dic
 QString campo_escalacao::dica(std::int32_t lugar) const {
     if (tipo_lugar(lugar) == 0) return {};
     if (dica_) return dica_(lugar);
-    return texto_qt(dica_improvisado(m_, e_, lugar));
+    QStringList partes;
+    if (marca_estado()) {
+        const std::string vazio = motivo_vazio(m_, e_, lugar);
+        if (!vazio.empty()) partes << texto_qt(vazio);
+        if (cansado(m_, e_, lugar))
+            partes << QStringLiteral("Cansado: %1% de energia")
+                          .arg(m_.jogadores[static_cast<std::size_t>(
+                                                e_.lugares[static_cast<std::size_t>(lugar)].jogador)]
+                                   .energia);
+    }
+    const std::string improviso = dica_improvisado(m_, e_, lugar);
+    if (!improviso.empty()) partes << texto_qt(improviso);
+    return partes.join(QLatin1Char('\n'));
+}
+
+bool campo_escalacao::marca_estado() const {
+    return !so_ocupados_ && !somente_leitura_;
 }
 
 QString campo_escalacao::linha_nome(std::int32_t lugar) const {
@@ -182,7 +202,7 @@ QString campo_escalacao::linha_nome(std::int32_t lugar) const {
     if (!jogador_existe(m_, p)) return {};
     const jogador_& j = m_.jogadores[static_cast<std::size_t>(p)];
     QString nome = texto_qt(j.nome.utf8());
-    const QFontMetrics fm(fonte_rotulo());
+    const QFontMetrics& fm = metricas_;
     const qsizetype espaco = nome.indexOf(QLatin1Char(' '));
     if (fm.horizontalAdvance(nome) > largura_nome && espaco > 0 && espaco + 1 < nome.size())
         nome = nome.left(espaco) + QLatin1Char(' ') + nome.at(espaco + 1) + QLatin1Char('.');
@@ -200,17 +220,18 @@ QString campo_escalacao::linha_posicao(std::int32_t lugar) const {
     return texto_qt(letra) + QStringLiteral(" (") + QString::number(j.energia) + QStringLiteral("%)");
 }
 
-QPixmap campo_escalacao::imagem_camisa(bool vazia) const {
-    QPixmap base = camisa_.isNull() ? camisa_desenhada(cor1_, cor2_, lado_camisa)
-                                    : camisa_.scaled(lado_camisa, lado_camisa, Qt::KeepAspectRatio,
-                                                     Qt::SmoothTransformation);
-    if (!vazia) return base;
-    QPixmap fraca(base.size());
-    fraca.fill(Qt::transparent);
-    QPainter p(&fraca);
-    p.setOpacity(0.35);
-    p.drawPixmap(0, 0, base);
-    return fraca;
+const QPixmap& campo_escalacao::imagem_camisa(bool vazia) const {
+    if (cheia_.isNull()) {
+        cheia_ = camisa_.isNull() ? camisa_desenhada(cor1_, cor2_, lado_camisa)
+                                  : camisa_.scaled(lado_camisa, lado_camisa, Qt::KeepAspectRatio,
+                                                   Qt::SmoothTransformation);
+        fraca_ = QPixmap(cheia_.size());
+        fraca_.fill(Qt::transparent);
+        QPainter p(&fraca_);
+        p.setOpacity(0.35);
+        p.drawPixmap(0, 0, cheia_);
+    }
+    return vazia ? fraca_ : cheia_;
 }
 
 void campo_escalacao::pinta_gramado(QPainter& p) const {
@@ -266,26 +287,52 @@ void campo_escalacao::pinta_camisa(QPainter& p, std::int32_t lugar) const {
     const lugar_& l = e_.lugares[static_cast<std::size_t>(lugar)];
     const bool vazia = !jogador_existe(m_, l.jogador);
     if (vazia && (so_ocupados_ || somente_leitura_)) return;
-    const QPixmap img = imagem_camisa(vazia);
+    const QPixmap& img = imagem_camisa(vazia);
     const QPoint c = r.center();
-    p.drawPixmap(c.x() - img.width() / 2, c.y() - img.height() / 2 - 4, img);
-    p.setFont(fonte_rotulo());
-    const QFontMetrics fm(p.font());
+    const QRect figura(c.x() - img.width() / 2, c.y() - img.height() / 2 - 4, img.width(), img.height());
+    p.drawPixmap(figura.topLeft(), img);
+    // A place a loaded line-up had to leave empty is ringed, with the reason under it; a tired starter
+    // carries an orange mark and his energy in orange.
+    const QString motivo = marca_estado() ? texto_qt(motivo_vazio_curto(m_, e_, lugar)) : QString();
+    const bool exausto = marca_estado() && cansado(m_, e_, lugar);
+    if (!motivo.isEmpty()) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(cor_vazio, 2.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(figura).adjusted(-2, -2, 2, 2));
+        p.restore();
+    }
+    if (exausto) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(40, 20, 0), 1));
+        p.setBrush(cor_cansado);
+        p.drawEllipse(QRectF(figura.right() - 9, figura.top(), 11, 11));
+        p.restore();
+    }
+    p.setFont(fonte_);
+    const QFontMetrics& fm = metricas_;
     const int altura = fm.height();
     QStringList linhas;
     if (vazia) {
         linhas << (tipo_lugar(lugar) == 1 ? texto_qt(letra_slot(l.slot)) : QString());
+        if (!motivo.isEmpty()) linhas << motivo;
     } else {
         linhas << linha_nome(lugar) << linha_posicao(lugar);
     }
     const QColor cor = improvisado(m_, e_, lugar) ? cor_improvisado : QColor(Qt::white);
     int y = r.bottom() - 6;
-    for (const QString& t : linhas) {
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const QString& t = linhas[i];
         const int w = fm.horizontalAdvance(t);
         const QRect caixa(c.x() - w / 2 - 2, y, w + 4, altura);
         p.setPen(QColor(0, 0, 0, 200));
         p.drawText(caixa.translated(1, 1), Qt::AlignCenter, t);
-        p.setPen(vazia ? QColor(255, 255, 255, 150) : cor);
+        if (vazia)
+            p.setPen(i == 1 ? cor_vazio : QColor(255, 255, 255, 150));
+        else
+            p.setPen(i == 1 && exausto ? cor_cansado : cor);
         p.drawText(caixa, Qt::AlignCenter, t);
         y += altura - 1;
     }

@@ -6,6 +6,8 @@
 #include "match/escalacao_humana.h"
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPixmap>
 #include <QWidget>
 #include <cstdint>
@@ -79,11 +81,17 @@ class campo_escalacao : public QWidget {
   private:
     void pinta_gramado(QPainter& p) const;
     void pinta_camisa(QPainter& p, std::int32_t lugar) const;
-    QPixmap imagem_camisa(bool vazia) const;
+    // The shirt picture at its drawn size, full or faded (kept until the shirt set changes).
+    const QPixmap& imagem_camisa(bool vazia) const;
+    // Empty places and tired starters are marked on the line-up screen's pitch only.
+    bool marca_estado() const;
 
     const Mundo& m_;
     const escalacao_humana_& e_;
     QPixmap camisa_;
+    mutable QPixmap cheia_, fraca_; // the shirt at its drawn size, full and faded
+    QFont fonte_;                   // of the labels
+    QFontMetrics metricas_;
     QColor cor1_{Qt::white}, cor2_{Qt::darkGray};
     QPoint inicio_arrasto_;
     std::int32_t lugar_arrastado_ = 0;

@@ -172,6 +172,12 @@ void tela_escalacao::monta() {
     aviso_->setWordWrap(true);
     aviso_->setMinimumHeight(18);
     esquerda->addWidget(aviso_);
+    // The empty shirts (and why) and the tired starters, kept up to date with the places.
+    situacao_ = new QLabel(this);
+    situacao_->setObjectName(QStringLiteral("situacao"));
+    situacao_->setStyleSheet(QStringLiteral("color: #FFC89A; font-weight: bold;"));
+    situacao_->setWordWrap(true);
+    esquerda->addWidget(situacao_);
     connect(lista_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { mostra_dica_linha(); });
 
@@ -239,6 +245,13 @@ void tela_escalacao::monta() {
     automatica_->setCurrentIndex(-1);
     automatica_->setMinimumWidth(130);
     linha_auto->addWidget(automatica_);
+    completar_ = new QPushButton(QStringLiteral("Completar escalação"), this);
+    completar_->setObjectName(QStringLiteral("completar"));
+    completar_->setToolTip(
+        QStringLiteral("Preenche as camisas vazias com os melhores jogadores disponíveis para cada posição, "
+                       "sem tirar ninguém do time titular"));
+    completar_->setAutoDefault(false);
+    linha_auto->addWidget(completar_);
     linha_auto->addStretch();
     formacao_ = new QLabel(this);
     formacao_->setObjectName(QStringLiteral("formacao"));
@@ -289,6 +302,7 @@ void tela_escalacao::monta() {
         if (!s_.arquivo_opcoes.empty()) grava_opcao_ligada(s_.arquivo_opcoes, "opescalacao", ligado);
     });
     connect(taticas, &QPushButton::clicked, this, &tela_escalacao::abre_taticas);
+    connect(completar_, &QPushButton::clicked, this, &tela_escalacao::completa);
     connect(administra, &QPushButton::clicked, this, &tela_escalacao::administrar);
     connect(joga, &QPushButton::clicked, this, [this] { jogar(); });
     connect(lista_, &lista_escalacao::arrasto_recusado, this, [this](std::int32_t p) {
@@ -352,6 +366,19 @@ void tela_escalacao::preenche_lista() {
 }
 
 void tela_escalacao::atualiza_status_lista() {
+    modelo_grade* modelo = lista_->modelo();
+    if (modelo->rowCount() == 0) return;
+    // Every cell changed alone would refit the list's columns once per cell (most of the screen's
+    // opening time): the model stays quiet during the loop and tells the list once at the end.
+    {
+        const QSignalBlocker quieto(modelo);
+        preenche_status_lista();
+    }
+    emit modelo->dataChanged(modelo->index(0, 0),
+                             modelo->index(modelo->rowCount() - 1, modelo->columnCount() - 1));
+}
+
+void tela_escalacao::preenche_status_lista() {
     modelo_grade* modelo = lista_->modelo();
     for (std::size_t i = 0; i < estado_.linhas.size(); ++i) {
         const int linha = modelo->linha_de_original(static_cast<int>(i));
@@ -417,7 +444,50 @@ void tela_escalacao::troca_camisa(int conjunto) {
 void tela_escalacao::atualiza_lugares() {
     formacao_->setText(texto_qt(texto_formacao(estado_)));
     atualiza_status_lista();
+    mostra_situacao();
     campo_->update();
+}
+
+void tela_escalacao::mostra_situacao() {
+    const Mundo& m = s_.mundo;
+    QStringList partes;
+    QStringList vazias;
+    for (const std::int32_t l : lugares_vazios(estado_)) {
+        const std::string motivo = motivo_vazio(m, estado_, l);
+        const QString letra = texto_qt(letra_slot(estado_.lugares[static_cast<std::size_t>(l)].slot));
+        vazias << (motivo.empty() ? letra
+                                  : letra + QStringLiteral(" (") + texto_qt(motivo) + QLatin1Char(')'));
+    }
+    if (!vazias.isEmpty())
+        partes << (vazias.size() == 1 ? QStringLiteral("Camisa vazia: ")
+                                      : QStringLiteral("Camisas vazias: ")) +
+                      vazias.join(QStringLiteral(", "));
+    QStringList cansados;
+    for (std::int32_t l = 1; l <= num_lugares_campo; ++l) {
+        if (!cansado(m, estado_, l)) continue;
+        const jogador_& j =
+            m.jogadores[static_cast<std::size_t>(estado_.lugares[static_cast<std::size_t>(l)].jogador)];
+        cansados << texto_qt(j.nome.utf8()) + QStringLiteral(" (%1%)").arg(j.energia);
+    }
+    if (!cansados.isEmpty()) partes << QStringLiteral("Cansados: ") + cansados.join(QStringLiteral(", "));
+    situacao_->setText(partes.join(QStringLiteral(". ")));
+    situacao_->setVisible(!partes.isEmpty());
+    bool falta = false;
+    for (std::int32_t l = 1; l <= num_lugares && !falta; ++l)
+        falta = estado_.lugares[static_cast<std::size_t>(l)].jogador <= 0;
+    completar_->setEnabled(falta);
+}
+
+QString tela_escalacao::situacao() const {
+    return situacao_->text();
+}
+
+void tela_escalacao::completa() {
+    const std::int32_t n = completa_escalacao(s_.mundo, estado_);
+    avisa(n == 0 ? QStringLiteral("Não há jogadores disponíveis para as camisas vazias.")
+          : titulares_completos(estado_) ? QString()
+                                         : QString::fromUtf8(aviso_faltam_titulares));
+    atualiza_lugares();
 }
 
 void tela_escalacao::recusa(const QString& texto) {
@@ -485,6 +555,9 @@ bool tela_escalacao::jogar() {
     const std::int32_t i = confirma_escalacao(s_.mundo, estado_, padrao_->isChecked());
     if (i < 0) {
         recusa(texto_qt(msg_selecione_onze));
+        // Which shirts are empty, and why, under the message.
+        if (auto* caixa = qobject_cast<QMessageBox*>(mensagem_.data()))
+            caixa->setInformativeText(situacao_->text());
         return false;
     }
     gravada_ = i;

@@ -49,6 +49,9 @@ class tela_escalacao : public QDialog {
 
     // "Seleção tática automática": formation 1..10 (the combo's item f).
     void escolhe_formacao(std::int32_t f);
+    // "Completar escalação": the empty places filled by the automatic selection's rule, the players
+    // already placed kept.
+    void completa();
     // "Jogar >>": true when the line-up was stored and the dialog accepted.
     bool jogar();
     // "<< Administrar Time ".
@@ -56,6 +59,8 @@ class tela_escalacao : public QDialog {
 
     // The notice under the pitch ("" when none).
     QString aviso() const;
+    // The line that names the empty shirts and the tired starters ("" when there are none).
+    QString situacao() const;
 
     // Index in m.escalacoes of the record "Jogar >>" stored, -1 before.
     std::int32_t escalacao_gravada() const { return gravada_; }
@@ -82,7 +87,9 @@ class tela_escalacao : public QDialog {
     void recusa(const QString& texto);
     void troca_camisa(int conjunto);
     void atualiza_status_lista();
+    void preenche_status_lista();
     void avisa(const QString& texto);
+    void mostra_situacao();
 
     sessao& s_;
     escalacao_humana_ estado_;
@@ -92,6 +99,8 @@ class tela_escalacao : public QDialog {
     QLabel* dica_ = nullptr;
     QLabel* formacao_ = nullptr;
     QLabel* aviso_ = nullptr;
+    QLabel* situacao_ = nullptr;
+    QPushButton* completar_ = nullptr;
     QComboBox* automatica_ = nullptr;
     QComboBox* estilo_ = nullptr;
     QComboBox* foco_ = nullptr;

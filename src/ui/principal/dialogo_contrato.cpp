@@ -126,9 +126,14 @@ dialogo_contrato::dialogo_contrato(Mundo& m, std::int32_t jogador, QWidget* pai)
         prazo_->addItem(QString::fromUtf8(texto_prazo(p)));
     prazo_->setCurrentIndex(prazo_6_meses);
 
+    // The current contract's end, and the end the chosen term gives (it follows the term).
     QString fim = QStringLiteral("expirado");
     if (j && j->contrato_ate >= data_do_dia(m_)) fim = texto_qt(data_curta(j->contrato_ate));
-    termino_ = rotulo(QStringLiteral("Contrato termina em: ") + fim, "termino", this);
+    termino_atual_ = rotulo(QStringLiteral("Contrato atual termina em: ") + fim, "termino_atual", this);
+    termino_ = rotulo(QString(), "termino", this);
+    termino_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    connect(prazo_, &QComboBox::currentIndexChanged, this, &dialogo_contrato::mostra_termino);
+    mostra_termino();
 
     oferecer_ = botao(QStringLiteral("Oferecer"), "oferecer", this);
     cancelar_ = botao(QStringLiteral("Cancelar"), "cancelar", this);
@@ -167,10 +172,17 @@ dialogo_contrato::dialogo_contrato(Mundo& m, std::int32_t jogador, QWidget* pai)
     l->setSpacing(10);
     l->addWidget(nome_);
     l->addLayout(g);
+    l->addWidget(termino_atual_);
     l->addWidget(termino_);
     l->addLayout(botoes);
     texto_mudou();
     setMinimumWidth(340);
+}
+
+void dialogo_contrato::mostra_termino() {
+    const std::int32_t meses = meses_do_prazo(prazo_->currentIndex());
+    termino_->setText(QStringLiteral("Contrato termina em: ") +
+                      (meses > 0 ? texto_qt(data_curta(soma_meses(data_do_dia(m_), meses))) : QString()));
 }
 
 std::int64_t dialogo_contrato::oferta() const {

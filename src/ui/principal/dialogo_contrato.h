@@ -2,6 +2,7 @@
 // The contract renewal of a player of the coach's club: the current salary, the new weekly salary
 // offered (typed, or moved 500 at a time) and the term. "Oferecer" gives the player's answer: signed,
 // refused with his minimum (which the coach may accept) or beyond the limit of what the club may pay him.
+// The end date the chosen term gives is shown under the current contract's end.
 #include "club/renovacao.h"
 
 #include <QDialog>
@@ -47,7 +48,9 @@ class dialogo_contrato : public QDialog {
     QToolButton* botao_mais() const { return mais_; }
     QToolButton* botao_menos() const { return menos_; }
     QComboBox* prazo() const { return prazo_; }
+    // "Contrato termina em: " and the end the chosen term gives; the current contract's end above it.
     QLabel* termino() const { return termino_; }
+    QLabel* termino_atual() const { return termino_atual_; }
     QPushButton* botao_oferecer() const { return oferecer_; }
     QPushButton* botao_cancelar() const { return cancelar_; }
 
@@ -70,6 +73,7 @@ class dialogo_contrato : public QDialog {
     void passo(int sentido);
     void texto_mudou();
     void assina(std::int32_t salario);
+    void mostra_termino();
 
     Mundo& m_;
     std::int32_t indice_;
@@ -81,6 +85,7 @@ class dialogo_contrato : public QDialog {
     QToolButton* menos_ = nullptr;
     QComboBox* prazo_ = nullptr;
     QLabel* termino_ = nullptr;
+    QLabel* termino_atual_ = nullptr;
     QPushButton* oferecer_ = nullptr;
     QPushButton* cancelar_ = nullptr;
     std::function<void(dialogo_recusa&)> ao_recusar_;

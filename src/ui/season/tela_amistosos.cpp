@@ -40,13 +40,20 @@ QLabel* linha(const QString& texto, const char* nome, QWidget* pai) {
     return r;
 }
 
-// Where the opponent plays, for the list's hint: "Brasil - 2ª divisão", a national team, another country.
+// Where the opponent plays: "Brasil - 2ª divisão", a national team, another country.
 QString descricao_clube(const Mundo& m, std::int32_t c) {
     const time_& t = m.times[static_cast<std::size_t>(c)];
     QString r = texto_qt(nome_pais(t.pais));
     if (t.divisao > 0) r += QStringLiteral(" - %1ª divisão").arg(t.divisao);
     return r;
 }
+
+// The text a name is searched by: without accents, in capitals ("Ávila" and "avila" meet).
+QString chave_busca(const QString& texto) {
+    return texto_qt(sem_acentos_maiusculas(texto.toStdString())).toUpper();
+}
+
+constexpr int papel_chave = Qt::UserRole + 1;
 
 } // namespace
 
@@ -173,26 +180,30 @@ void tela_amistosos::monta_adversarios() {
     // By name, accents and case aside, so that "Ávila" sits among the A's.
     std::vector<std::string> chaves(m_.times.size());
     for (const std::int32_t c : clubes)
-        chaves[static_cast<std::size_t>(c)] =
-            sem_acentos_maiusculas(m_.times[static_cast<std::size_t>(c)].nome.utf8());
+        chaves[static_cast<std::size_t>(c)] = chave_busca(nome_clube_qt(m_, c)).toStdString();
     std::stable_sort(clubes.begin(), clubes.end(), [&](std::int32_t a, std::int32_t b) {
         return chaves[static_cast<std::size_t>(a)] < chaves[static_cast<std::size_t>(b)];
     });
     for (const std::int32_t c : clubes) {
-        auto* item = new QListWidgetItem(nome_clube_qt(m_, c), adversarios_);
+        const QString nome = nome_clube_qt(m_, c);
+        const QString onde = descricao_clube(m_, c);
+        auto* item =
+            new QListWidgetItem(nome + QStringLiteral("  (") + onde + QLatin1Char(')'), adversarios_);
         item->setData(Qt::UserRole, c);
-        item->setToolTip(descricao_clube(m_, c));
+        item->setData(papel_chave, chave_busca(nome));
+        item->setToolTip(onde);
     }
     adversarios_->setCurrentRow(-1);
 }
 
 void tela_amistosos::filtra() {
-    const QString f = texto_qt(sem_acentos_maiusculas(filtro_->text().trimmed().toStdString()));
+    // By the name alone, accents and case aside.
+    const QString f = chave_busca(filtro_->text().trimmed());
     for (int i = 0; i < adversarios_->count(); ++i) {
         QListWidgetItem* item = adversarios_->item(i);
-        item->setHidden(!f.isEmpty() &&
-                        !texto_qt(sem_acentos_maiusculas(item->text().toStdString())).contains(f));
+        item->setHidden(!f.isEmpty() && !item->data(papel_chave).toString().contains(f));
     }
+    atualiza();
 }
 
 void tela_amistosos::monta_marcados() {
@@ -270,12 +281,15 @@ void tela_amistosos::marca() {
     const resultado_amistoso_ r =
         marca_amistoso(m_, *decisoes_, clube_, dia, adversario, em_casa_->isChecked());
     if (r.recusa == recusa_amistoso::nenhuma) {
-        // Booked: a new choice starts from the date again.
+        // Booked: a new choice starts from the date again, and from no opponent.
         monta_datas();
         monta_marcados();
+        {
+            const QSignalBlocker bloqueio(adversarios_);
+            adversarios_->setCurrentRow(-1);
+            adversarios_->clearSelection();
+        }
         atualiza();
-        marcar_->setEnabled(false);
-        adversarios_->setEnabled(false);
         if (r.cota > 0) emit caixa_mudou();
     }
     avisa(texto_qt(r.mensagem));

@@ -7,6 +7,7 @@
 #include "transfers/arvore_clubes.h"
 #include "transfers/dialogo_oferta.h"
 #include "transfers/grade_clube.h"
+#include "world/arredonda.h"
 #include "world/formatacao.h"
 #include "world/indice.h"
 #include "world/mundo.h"
@@ -24,10 +25,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -308,6 +311,25 @@ void tela_clubes::atualiza_caixa() {
 
 void tela_clubes::compra() {
     if (!botoes_navegador(m_, comprador_, jogador_).comprar) return;
+    // One click must not spend a fortune: the price is named and confirmed first.
+    const ::jogador_& j = m_.jogadores[static_cast<std::size_t>(jogador_)];
+    const auto preco = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        rnd_fracao(j.preco_venda, escala_dinheiro), 0, std::numeric_limits<std::int32_t>::max()));
+    QMessageBox pergunta(QMessageBox::Question, QStringLiteral("Comprar jogador"),
+                         QStringLiteral("Comprar ") + texto_qt(j.nome.utf8()) + QStringLiteral(" por $") +
+                             texto_qt(dinheiro_extenso(preco)) + QLatin1Char('?'),
+                         QMessageBox::NoButton, this);
+    pergunta.setObjectName(QStringLiteral("confirma_compra"));
+    QPushButton* sim = pergunta.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
+    sim->setObjectName(QStringLiteral("sim"));
+    QPushButton* nao = pergunta.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
+    nao->setObjectName(QStringLiteral("nao"));
+    pergunta.setDefaultButton(nao);
+    pergunta.setEscapeButton(nao);
+    if (ao_confirmar_compra_)
+        QTimer::singleShot(0, &pergunta, [this, &pergunta] { ao_confirmar_compra_(pergunta); });
+    pergunta.exec();
+    if (pergunta.clickedButton() != sim) return;
     conclui(compra_pelo_preco(m_, decisoes_, comprador_, jogador_));
 }
 

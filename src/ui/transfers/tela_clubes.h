@@ -2,9 +2,10 @@
 // "Ver todos os times": the tree of the world's clubs by country and division; for the chosen club its
 // crest, name, coach, reputation, division and position, the board's and fans' confidence, and its
 // squad; the human club's cash; and, for a player of another club, "Comprar" (a listed player at his
-// asking price), "Fazer uma oferta" and "Pegar por empréstimo" (a player offered for loan), as the
-// market's rules allow them. The outcome of each move is told in a message box; after a purchase or a
-// loan the screen shows the new squad and cash and says so with `elenco_mudou`. Esc or "X" closes it.
+// asking price, once the coach has confirmed the price), "Fazer uma oferta" and "Pegar por empréstimo" (a
+// player offered for loan), as the market's rules allow them. The outcome of each move is told in a message
+// box; after a purchase or a loan the screen shows the new squad and cash and says so with `elenco_mudou`.
+// Esc or "X" closes it.
 #include <QDialog>
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +18,7 @@ struct Mundo;
 struct recursos_jogo;
 class decisoes;
 class QLabel;
+class QMessageBox;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
@@ -55,6 +57,11 @@ class tela_clubes : public QDialog {
 
     // Tests drive the offer dialog through this, called just before it waits for the person.
     void define_ao_abrir_oferta(std::function<void(dialogo_oferta&)> f) { ao_abrir_oferta_ = std::move(f); }
+    // And the question "Comprar <player> por $<price>?" that "Comprar" asks before any money moves
+    // (called once it is shown; buttons "sim" and "nao").
+    void define_ao_confirmar_compra(std::function<void(QMessageBox&)> f) {
+        ao_confirmar_compra_ = std::move(f);
+    }
 
   signals:
     // A player joined the human club: its squad and cash changed.
@@ -97,4 +104,5 @@ class tela_clubes : public QDialog {
     QPushButton* emprestimo_ = nullptr;
     QPushButton* fechar_ = nullptr;
     std::function<void(dialogo_oferta&)> ao_abrir_oferta_;
+    std::function<void(QMessageBox&)> ao_confirmar_compra_;
 };

@@ -451,6 +451,64 @@ TEST_F(escalacao_tela, escalacao_padrao) {
     EXPECT_EQ(le_opcao(s.arquivo_opcoes, "opescalacao"), "0");
 }
 
+// The default line-up with a starter injured and another banned since: their shirts come back empty,
+// ringed, with the reason under them and in the line under the list; "Jogar >>" refuses and its message
+// names them; "Completar escalação" fills them by the formation's rule and the line-up can be played.
+// Tired starters are named and marked.
+TEST_F(escalacao_tela, padrao_com_vazios_e_cansados) {
+    m().estado.opescalacao = 1;
+    {
+        escalacao_humana_ e = abre_escalacao_humana(m(), 0);
+        selecao_automatica(m(), e, 4);
+    }
+    const escalacao_padrao_ padrao = m().escalacoes_padrao.at(0);
+    const std::int32_t lesionado = padrao.jogadores[1], suspenso = padrao.jogadores[8];
+    const std::int32_t cansado_ = padrao.jogadores[4];
+    j(lesionado).lesionado_ate = data_do_dia(m()) + 5;
+    j(suspenso).suspensao[static_cast<std::size_t>(m().estado.tipo_dia)] = 1;
+    j(cansado_).energia = 28;
+    tela_escalacao t(s, 0);
+    t.show();
+    EXPECT_EQ(t.estado().lugares[2].jogador, 0);
+    EXPECT_EQ(t.estado().lugares[9].jogador, 0);
+    const QString nome_l = texto_qt(j(lesionado).nome.utf8()), nome_s = texto_qt(j(suspenso).nome.utf8());
+    const QString situacao = QStringLiteral("Camisas vazias: A (Lugar de ") + nome_l +
+                             QStringLiteral(": Jogador contundido), L (Lugar de ") + nome_s +
+                             QStringLiteral(": Suspenso para este jogo). Cansados: ") +
+                             texto_qt(j(cansado_).nome.utf8()) + QStringLiteral(" (28%)");
+    EXPECT_EQ(t.situacao(), situacao);
+    EXPECT_TRUE(filho<QLabel>(t, "situacao")->isVisible());
+    EXPECT_EQ(campo(t)->dica(2),
+              QStringLiteral("Lugar de ") + nome_l + QStringLiteral(": Jogador contundido"));
+    EXPECT_EQ(campo(t)->dica(5), QStringLiteral("Cansado: 28% de energia"));
+    salva_foto(t, QStringLiteral("escalacao_padrao_vazios"));
+
+    filho<QPushButton>(t, "jogar")->click();
+    auto* caixa = qobject_cast<QMessageBox*>(t.mensagem());
+    ASSERT_NE(caixa, nullptr);
+    EXPECT_EQ(caixa->text(), texto_qt(msg_selecione_onze));
+    EXPECT_EQ(caixa->informativeText(), situacao);
+    caixa->close();
+
+    auto* completar = filho<QPushButton>(t, "completar");
+    EXPECT_EQ(completar->text(), QStringLiteral("Completar escalação"));
+    ASSERT_TRUE(completar->isEnabled());
+    completar->click();
+    EXPECT_TRUE(titulares_completos(t.estado()));
+    EXPECT_EQ(j(t.estado().lugares[2].jogador).posicao, atacante);
+    EXPECT_EQ(j(t.estado().lugares[9].jogador).posicao, lateral);
+    EXPECT_EQ(t.situacao(),
+              QStringLiteral("Cansados: ") + texto_qt(j(cansado_).nome.utf8()) + QStringLiteral(" (28%)"));
+    // The button stays on only while a shirt (here a bench one the squad cannot fill) is empty.
+    bool algum_vazio = false;
+    for (std::int32_t l = 1; l <= num_lugares; ++l)
+        algum_vazio = algum_vazio || t.estado().lugares[static_cast<std::size_t>(l)].jogador <= 0;
+    EXPECT_EQ(completar->isEnabled(), algum_vazio);
+    EXPECT_EQ(t.aviso(), QString());
+    salva_foto(t, QStringLiteral("escalacao_padrao_completa"));
+    EXPECT_TRUE(t.jogar());
+}
+
 // "Táticas salvas": saving needs a name and eleven starters; a saved tactic is listed with its formation,
 // loads back into the shirts, and "Excluir" marks it deleted.
 TEST_F(escalacao_tela, taticas_salvas) {

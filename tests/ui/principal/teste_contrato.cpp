@@ -84,7 +84,15 @@ TEST_F(contrato, renovacao_pelo_dialogo) {
         EXPECT_EQ(d.novo_salario()->text(), QStringLiteral("10000"));
         EXPECT_EQ(d.prazo()->currentText(), QStringLiteral("6 meses"));
         EXPECT_EQ(d.prazo()->count(), 4);
-        EXPECT_EQ(d.termino()->text(), QStringLiteral("Contrato termina em: expirado"));
+        EXPECT_EQ(d.termino_atual()->text(), QStringLiteral("Contrato atual termina em: expirado"));
+        // The end date follows the chosen term.
+        for (const auto& [prazo, meses] : {std::pair{prazo_1_ano, 12}, std::pair{prazo_3_anos, 36},
+                                           std::pair{prazo_2_anos, 24}, std::pair{prazo_6_meses, 6}}) {
+            d.prazo()->setCurrentIndex(prazo);
+            EXPECT_EQ(d.termino()->text(),
+                      QStringLiteral("Contrato termina em: ") + texto_qt(data_curta(soma_meses(hoje, meses))))
+                << meses;
+        }
         // The arrows move 500; the box takes digits only, up to seven, and an empty box cannot be sent.
         d.botao_mais()->click();
         EXPECT_EQ(d.novo_salario()->text(), QStringLiteral("10500"));
@@ -133,8 +141,10 @@ TEST_F(contrato, renovacao_pelo_dialogo) {
     // "Cancelar" and Esc change nothing.
     for (const bool esc : {false, true}) {
         t.define_ao_abrir_contrato([&](dialogo_contrato& d) {
+            EXPECT_EQ(d.termino_atual()->text(), QStringLiteral("Contrato atual termina em: ") +
+                                                     texto_qt(data_curta(soma_meses(hoje, 12))));
             EXPECT_EQ(d.termino()->text(),
-                      QStringLiteral("Contrato termina em: ") + texto_qt(data_curta(soma_meses(hoje, 12))));
+                      QStringLiteral("Contrato termina em: ") + texto_qt(data_curta(soma_meses(hoje, 6))));
             digita(d.novo_salario(), QStringLiteral("999999"));
             if (esc)
                 QTest::keyClick(&d, Qt::Key_Escape);

@@ -3,6 +3,7 @@
 // live with their title, the fees on the ledger's statement; and two human coaches agreeing a friendly.
 #include "../foto.h"
 #include "../principal/mundo_principal.h"
+#include "careers/emails.h"
 #include "club/tela_extrato.h"
 #include "match/decisoes_qt.h"
 #include "match/em_campo.h"
@@ -17,6 +18,7 @@
 #include "widgets/grade_ordenavel.h"
 #include "world/formatacao.h"
 #include "world/indice.h"
+#include "world/nomes.h"
 #include "world/verifica_mundo.h"
 
 #include <QAction>
@@ -101,6 +103,14 @@ void marca_na_tela_aberta(tela_amistosos& t, marcacao_& r) {
     EXPECT_FALSE(t.lista_adversarios()->isEnabled());
     EXPECT_FALSE(t.escolhe_data(r.dia));
     EXPECT_GE(t.lista_marcados()->count(), 1);
+    // A new date starts without an opponent: no fee of the last booking, nothing to book yet.
+    if (t.lista_datas()->count() > 0) {
+        t.lista_datas()->setCurrentRow(0);
+        EXPECT_TRUE(t.lista_adversarios()->isEnabled());
+        EXPECT_FALSE(t.botao_marcar()->isEnabled());
+        EXPECT_EQ(t.rotulo_cota()->text(), QString());
+        t.lista_datas()->setCurrentRow(-1);
+    }
 }
 
 // The screen is closed whatever happened on it, so a failed check never leaves a modal screen waiting.
@@ -192,6 +202,12 @@ TEST(amistosos_ui, pre_temporada_e_tela_principal_jogados_ao_vivo_com_a_cota_no_
     EXPECT_LT(m.estado.dia_atual, primeiro_dia);
     EXPECT_EQ(m.estado.tipo_dia, tipo_amistoso);
     EXPECT_EQ(m.estado.dia_atual, pre.dia);
+    // The welcome message is dated the day the coach first reads it, and tells where the help is.
+    const std::vector<std::int32_t> caixa_entrada = emails_do_clube(m, h);
+    ASSERT_FALSE(caixa_entrada.empty());
+    const email_& boas_vindas = m.emails[static_cast<std::size_t>(caixa_entrada.back())];
+    EXPECT_EQ(boas_vindas.data, data_do_dia(m));
+    EXPECT_NE(corpo_email(m, boas_vindas).find("README.md"), std::string::npos);
 
     // The days: the coach's main screen on the friendly day; F9 books another one, at home, later.
     fluxo_jogo f(sp.s, nullptr);
@@ -273,7 +289,8 @@ TEST(amistosos_ui, pre_temporada_e_tela_principal_jogados_ao_vivo_com_a_cota_no_
             }
             if (linha_amistoso < 0) linha_amistoso = l;
             amistosos << g->celula(l, u"local")->texto + QStringLiteral(" ") + g->celula(l, u"data")->texto;
-            EXPECT_TRUE(g->celula(l, u"placar")->texto.contains(QRegularExpression(QStringLiteral("^\\d+x\\d+$"))));
+            EXPECT_TRUE(
+                g->celula(l, u"placar")->texto.contains(QRegularExpression(QStringLiteral("^\\d+x\\d+$"))));
             EXPECT_TRUE(g->celula(l, u"renda")->texto.startsWith(QStringLiteral("$ ")));
         }
         // The last row is a league match still to come: "x" and no attendance.
@@ -357,11 +374,30 @@ TEST(amistosos_ui, dois_tecnicos_humanos_combinam_um_amistoso) {
     EXPECT_FALSE(outro.escolhe_data(dia));
     // A name typed in the filter keeps the matching opponents only.
     outro.escolhe_data(outro.lista_datas()->item(0)->data(Qt::UserRole).toInt());
-    outro.filtro()->setText(nome_clube_qt(m, a));
-    int visiveis = 0;
+    // Each row names the club, its country and its division; the typed name ignores case and accents.
+    QListWidgetItem* linha_a = nullptr;
     for (int i = 0; i < outro.lista_adversarios()->count(); ++i)
-        visiveis += !outro.lista_adversarios()->item(i)->isHidden();
-    EXPECT_GE(visiveis, 1);
-    EXPECT_LT(visiveis, outro.lista_adversarios()->count());
+        if (outro.lista_adversarios()->item(i)->data(Qt::UserRole).toInt() == a)
+            linha_a = outro.lista_adversarios()->item(i);
+    ASSERT_NE(linha_a, nullptr);
+    const time_& ta = m.times[static_cast<std::size_t>(a)];
+    EXPECT_EQ(linha_a->text(), nome_clube_qt(m, a) + QStringLiteral("  (") + texto_qt(nome_pais(ta.pais)) +
+                                   QStringLiteral(" - %1ª divisão)").arg(ta.divisao));
+    const QString nome_a = nome_clube_qt(m, a);
+    for (const QString& digitado :
+         {nome_a, nome_a.toLower(), texto_qt(sem_acentos(nome_a.toStdString())).toLower(),
+          nome_a.toUpper()}) {
+        outro.filtro()->setText(digitado);
+        int visiveis = 0;
+        for (int i = 0; i < outro.lista_adversarios()->count(); ++i)
+            visiveis += !outro.lista_adversarios()->item(i)->isHidden();
+        EXPECT_FALSE(linha_a->isHidden()) << digitado.toStdString();
+        EXPECT_GE(visiveis, 1);
+        EXPECT_LT(visiveis, outro.lista_adversarios()->count());
+    }
+    // The country is not searched: a country's name alone finds no club.
+    outro.filtro()->setText(texto_qt(nome_pais(ta.pais)));
+    EXPECT_TRUE(linha_a->isHidden());
+    salva_foto(outro, QStringLiteral("amistoso_filtro"));
     t.mensagem()->close();
 }

@@ -244,6 +244,28 @@ TEST_F(navegador, compra_jogador_listado) {
         EXPECT_EQ(c.clube(), h); // on the own club
         c.mostra_clube(v, p);
         ASSERT_TRUE(c.botao_comprar()->isEnabled());
+        // "Comprar" first names the player and the price; "Não" (and Esc) spend nothing.
+        QStringList perguntas;
+        for (const char* resposta : {"nao", "esc"}) {
+            c.define_ao_confirmar_compra([&perguntas, resposta](QMessageBox& q) {
+                perguntas << q.text();
+                salva_foto(q, QStringLiteral("navegador_confirma_compra"));
+                if (QString::fromLatin1(resposta) == QStringLiteral("esc"))
+                    QTest::keyClick(&q, Qt::Key_Escape);
+                else
+                    q.findChild<QPushButton*>(QString::fromLatin1(resposta))->click();
+            });
+            c.botao_comprar()->click();
+            EXPECT_EQ(j(p).time, v) << resposta;
+            EXPECT_EQ(clube(h).caixa, caixa) << resposta;
+            EXPECT_EQ(mensagem(c), QString()) << resposta;
+        }
+        const QString pergunta =
+            QStringLiteral("Comprar ") + texto_qt(j(p).nome.utf8()) + QStringLiteral(" por $") +
+            texto_qt(dinheiro_extenso(static_cast<std::int32_t>(preco / escala_dinheiro))) + QLatin1Char('?');
+        EXPECT_EQ(perguntas, (QStringList{pergunta, pergunta}));
+        c.define_ao_confirmar_compra(
+            [](QMessageBox& q) { q.findChild<QPushButton*>(QStringLiteral("sim"))->click(); });
         c.botao_comprar()->click();
         EXPECT_EQ(mensagem(c), QStringLiteral("Jogador comprado com sucesso."));
         EXPECT_EQ(c.grade()->linha_do_jogador(p), -1);
@@ -376,6 +398,8 @@ TEST_F(navegador, aumento_de_salario) {
         });
     });
     com_navegador(t, [&](tela_clubes& c) {
+        c.define_ao_confirmar_compra(
+            [](QMessageBox& q) { q.findChild<QPushButton*>(QStringLiteral("sim"))->click(); });
         c.mostra_clube(v, p);
         c.botao_comprar()->click();
         EXPECT_EQ(mensagem(c), QString()); // refused: nothing more is said
