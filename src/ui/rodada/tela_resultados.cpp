@@ -175,9 +175,9 @@ tela_resultados::tela_resultados(Mundo& m, const recursos_jogo& recursos, std::f
     });
 
     auto* meio = new QHBoxLayout;
-    meio->addWidget(resultados_, 3);
+    meio->addWidget(resultados_, 2);
     meio->addSpacing(10);
-    meio->addWidget(painel_, 0);
+    meio->addWidget(painel_, 3);
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(classificacao_);
     botoes->addWidget(time_rodada_);
