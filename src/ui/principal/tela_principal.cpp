@@ -46,7 +46,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -103,7 +103,7 @@ tela_principal::tela_principal(sessao& s, bool primeira_tela, QWidget* pai, bool
     direita->setWidgetResizable(true);
     direita->setFrameShape(QFrame::NoFrame);
     direita->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    direita->setFixedWidth(300 + direita->verticalScrollBar()->sizeHint().width());
+    direita->setFixedWidth(300);
     direita->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: "
                                           "transparent; }"));
     direita->viewport()->setAutoFillBackground(false);
@@ -540,7 +540,8 @@ void tela_principal::atualiza_jogador() {
 
 QWidget* tela_principal::monta_direita() {
     auto* w = new QWidget(this);
-    w->setFixedWidth(300);
+    // Room is kept for the column's scroll bar.
+    w->setFixedWidth(300 - style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     // The player's details and the meetings sit on darker boxes over the ground.
