@@ -325,7 +325,7 @@ TEST(Notas, TimeDaRodadaPorDivisao) {
 
 TEST(Relogio, MinutoEIntervalos) {
     const std::pair<std::int32_t, std::int32_t> minutos[] = {{1, 1},  {2, 1},  {3, 2},    {5, 2},   {90, 45},
-                                                             {94, 1}, {95, 2}, {182, 45}, {190, 49}};
+                                                             {93, 1}, {94, 1}, {95, 2}, {182, 45}, {190, 49}};
     for (const auto& [passo, minuto] : minutos)
         EXPECT_EQ(minuto_exibido(passo), minuto) << passo;
     EXPECT_EQ(intervalo_passo_ms(0, true), 3000);

@@ -148,7 +148,8 @@ std::string fora_do_dominio(const opcoes_& o) {
     auto em = [](std::int32_t v, std::initializer_list<std::int32_t> lista) {
         return std::find(lista.begin(), lista.end(), v) != lista.end();
     };
-    if (!em(o.opvelocidade, {3000, 2000, 1500, 600, 300, 100, 50, 800})) return "opvelocidade";
+    if (!em(o.opvelocidade, {3000, 2000, 1500, 600, 300, 100, 50, 800, velocidade_instantanea}))
+        return "opvelocidade";
     if (!em(o.opnhvelocidade, {3000, 2000, 1500, 600, 300, 50, 5})) return "opnhvelocidade";
     if (o.opsalvar < 0 || o.opsalvar > 3) return "opsalvar";
     if (o.opemails < 0 || o.opemails > 3) return "opemails";

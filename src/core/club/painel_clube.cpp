@@ -1,6 +1,7 @@
 #include "club/painel_clube.h"
 
 #include "match/rodada.h"
+#include "season/copa.h"
 #include "season/temporada_nova.h"
 #include "season/tipos_competicao.h"
 #include "world/formatacao.h"
@@ -88,6 +89,18 @@ proximo_jogo_ proximo_jogo(const Mundo& m, std::int32_t clube) {
         r.local_fase =
             local + " - " + std::to_string(p.rodada) + "ª rodada/" + std::to_string(p.turno) + "º turno";
         break;
+    case tipo_copa: {
+        static constexpr std::string_view fases[] = {"Fase preliminar", "1ª fase",          "Oitavas de final",
+                                                     "Quartas de final", "Semi-final",      "Final"};
+        const std::int32_t pais = indice_valido(m.paises, p.competicao)
+                                      ? m.paises[static_cast<std::size_t>(p.competicao)].pais
+                                      : t.pais;
+        r.competicao = nome_copa(pais);
+        r.local_fase = local;
+        if (p.rodada >= fase_preliminar && p.rodada <= fase_final)
+            r.local_fase += " - " + std::string(fases[p.rodada]) + " - " + std::to_string(p.turno) + "º jogo";
+        break;
+    }
     default:
         // The other competitions bring their texts with them.
         r.local_fase = local;

@@ -148,8 +148,9 @@ std::int32_t inicia_grupo(Mundo& m, const grupo_do_dia_& g) {
 }
 
 std::int32_t minuto_exibido(std::int32_t s) {
-    if (s == 1) return 1;
-    return s <= passo_intervalo ? arredonda32(s / 2.0) : arredonda32((s - passo_intervalo) / 2.0);
+    if (s <= 1) return 1;
+    // The first step of the second half would read 0' (half a minute rounds to even): it is the 1st minute.
+    return s <= passo_intervalo ? arredonda32(s / 2.0) : std::max(1, arredonda32((s - passo_intervalo) / 2.0));
 }
 
 std::int32_t intervalo_passo_ms(std::int32_t escolha, bool humano) {

@@ -42,7 +42,8 @@ std::string titulo_grupo(const Mundo& m, const grupo_do_dia_& g);
 // outside the club array is left out.
 std::int32_t inicia_grupo(Mundo& m, const grupo_do_dia_& g);
 
-// Minute shown for step s: 1 for s = 1, rnd(s / 2) up to the interval (92), rnd((s - 92) / 2) after.
+// Minute shown for step s: 1 for s = 1, rnd(s / 2) up to the interval (92), rnd((s - 92) / 2) after, and
+// never below 1 (step 93 is the 1st minute of the second half).
 std::int32_t minuto_exibido(std::int32_t passo);
 
 // Step interval in ms of the options `opvelocidade` (a human club takes part) and `opnhvelocidade`,

@@ -178,7 +178,9 @@ opcoes_ le_opcoes(const fs::path& caminho) {
     const auto ini = arquivo_ini::le(caminho);
     const leitor l(ini);
     opcoes_ o;
-    o.opvelocidade = l.velocidade("opvelocidade", atrasos_velocidade, o.opvelocidade);
+    o.opvelocidade = l.numero("opvelocidade") == escolha_instantanea
+                         ? velocidade_instantanea
+                         : l.velocidade("opvelocidade", atrasos_velocidade, o.opvelocidade);
     o.opnhvelocidade = l.velocidade("opnhvelocidade", atrasos_velocidade_sem_humanos, o.opnhvelocidade);
     o.opsalvar = l.escolha("opsalvar", 3);
     o.opintervalo = l.nao_zero("opintervalo", o.opintervalo);

@@ -50,6 +50,11 @@ std::optional<int32_t> texto_para_cor(std::string_view texto);
 // Match speed lists: entry position 0..6 -> delay per match step in ms.
 inline constexpr std::array<int32_t, 7> atrasos_velocidade{3000, 2000, 1500, 600, 300, 100, 50};
 inline constexpr std::array<int32_t, 7> atrasos_velocidade_sem_humanos{3000, 2000, 1500, 600, 300, 50, 5};
+// "Resultado instantâneo", the choice after the seven paces of `opvelocidade` (written as 7): the day's
+// matches are played at once in the quick flow and the results screen follows. The game state holds it
+// as this delay; a program that knows only the seven paces reads the 7 as 600 ms.
+inline constexpr int32_t escolha_instantanea = 7;
+inline constexpr int32_t velocidade_instantanea = -1;
 // Position of a delay in a speed list, -1 when it matches no entry.
 int32_t posicao_velocidade(const std::array<int32_t, 7>& lista, int32_t atraso);
 
@@ -63,7 +68,8 @@ std::string texto_lista_estados(const lista_estados& lista);
 
 // Every key of the options file, as read. Each member carries the key's name and the key's default.
 struct opcoes_ {
-    int32_t opvelocidade = 800;   // delay per match step in ms with a human club playing
+    int32_t opvelocidade = 800;   // delay per match step in ms with a human club playing, or
+                                  // velocidade_instantanea
     int32_t opnhvelocidade = 600; // delay per match step in ms without human clubs
     int32_t opsalvar = 0;         // automatic saving 0..3
     bool opintervalo = true;      // substitution screen at half-time

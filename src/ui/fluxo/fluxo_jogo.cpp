@@ -22,6 +22,8 @@
 #include "setup/restaura_base.h"
 #include "setup/sessao.h"
 #include "setup/tela_inicial.h"
+#include "persistence/opcoes.h"
+#include "widgets/tamanho_tela.h"
 #include "world/indice.h"
 
 #include <QApplication>
@@ -62,6 +64,7 @@ fluxo_jogo::~fluxo_jogo() {
     if (m.observador == observador_.get()) m.observador = nullptr;
     delete pergunta_;
     delete aviso_vez_;
+    delete tela_vez_;
     delete temporada_;
     delete carga_;
     delete resultados_;
@@ -275,7 +278,6 @@ void fluxo_jogo::encerra_jogo() {
     fecha_dia();
     fecha_principal();
     fecha(temporada_);
-    fecha(aviso_vez_);
     temporada_ = nullptr;
     vez_ = 0;
     if (inicio_) inicio_->show();
@@ -320,8 +322,23 @@ void fluxo_jogo::comeca_dia(bool primeira_tela) {
     mostra_principal();
 }
 
+// The next coach's turn. When coaches share the computer, his hand-over notice comes first, alone on an
+// empty screen; his main screen, with its entry steps, events and offers, opens only after his OK.
 void fluxo_jogo::mostra_principal() {
     fecha_principal();
+    if (sessao_.mundo.estado.num_humanos >= 2) {
+        avisa_vez();
+        if (aviso_vez_ || principal_) return;
+    }
+    abre_principal();
+}
+
+void fluxo_jogo::abre_principal() {
+    if (principal_) return;
+    if (tela_vez_) {
+        fecha(tela_vez_);
+        tela_vez_ = nullptr;
+    }
     // Resuming a loaded game: the screens up to the saving coach's draw nothing and skip the daily
     // events; the coaches after him have their turns as in the game that never stopped.
     const bool retomada = clube_retomada_ >= 0;
@@ -335,10 +352,11 @@ void fluxo_jogo::mostra_principal() {
     connect(principal_, &tela_principal::sair_do_jogo, this, [this] { pede_saida(principal_); });
     connect(principal_, &tela_principal::pedir_demissao, this, &fluxo_jogo::demissao);
     guarda(principal_);
+    // Every coach finds the main screen where the last one left it, and of the same size.
+    if (!geometria_principal_.isEmpty()) principal_->setGeometry(geometria_principal_);
     principal_->show();
     emit vez_mudou(vez_, principal_->clube());
     if (!retomada) salva_automatico(); // a resumed screen holds what the file holds
-    avisa_vez();
 }
 
 // The options' automatic save as the main screen opens: not on the first screens after a new game, a
@@ -355,36 +373,57 @@ void fluxo_jogo::salva_automatico() {
 
 void fluxo_jogo::fecha_principal() {
     if (aviso_vez_) {
+        aviso_vez_->disconnect(this);
         aviso_vez_->deleteLater();
         aviso_vez_ = nullptr;
     }
+    if (tela_vez_) {
+        fecha(tela_vez_);
+        tela_vez_ = nullptr;
+    }
     if (!principal_) return;
+    geometria_principal_ = principal_->geometry();
     principal_->permite_fechar();
     fecha(principal_);
     principal_ = nullptr;
 }
 
-// When coaches share the computer, each turn starts with a notice naming the coach and his club, so that
-// the next player knows the screen behind it is his.
+// When coaches share the computer, each turn starts with a notice naming the coach and his club, on an
+// empty screen: the player who takes the seat sees nobody's squad, cash or offers until he says OK.
 void fluxo_jogo::avisa_vez() {
     const Mundo& m = sessao_.mundo;
-    if (m.estado.num_humanos < 2 || !principal_) return;
-    const std::int32_t clube = principal_->clube();
+    const std::int32_t clube = m.estado.clube_atual;
     const std::int32_t tecnico = m.estado.tecnico_atual;
     if (!indice_valido(m.times, clube) || !indice_valido(m.tecnicos, tecnico)) return;
     const QString nome_tecnico = texto_qt(m.tecnicos[static_cast<std::size_t>(tecnico)].nome.utf8());
     const QString nome_clube = texto_qt(m.times[static_cast<std::size_t>(clube)].nome.utf8());
+    auto* vazia = new tela_fundo(sessao_.recursos);
+    vazia->setObjectName(QStringLiteral("tela_vez"));
+    vazia->setWindowTitle(QStringLiteral("Quintavo 2015"));
+    guarda(vazia);
+    if (!geometria_principal_.isEmpty())
+        vazia->setGeometry(geometria_principal_);
+    else
+        poe_na_tela(*vazia, tamanho_tela_principal);
+    tela_vez_ = vazia;
+    vazia->show();
     auto* caixa = new QMessageBox(QMessageBox::Information, QStringLiteral("Vez do próximo técnico"),
                                   QStringLiteral("Agora é a vez de <b>%1</b> (%2).")
                                       .arg(nome_tecnico.toHtmlEscaped(), nome_clube.toHtmlEscaped()),
-                                  QMessageBox::Ok, principal_);
+                                  QMessageBox::Ok, vazia);
     caixa->setObjectName(QStringLiteral("aviso_vez"));
     caixa->setTextFormat(Qt::RichText);
     caixa->setInformativeText(QStringLiteral("Passe o computador ao técnico e clique em OK."));
     caixa->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     caixa->setAttribute(Qt::WA_DeleteOnClose);
     aviso_vez_ = caixa;
+    connect(caixa, &QMessageBox::finished, this, [this, caixa] {
+        if (aviso_vez_ != caixa) return;
+        aviso_vez_ = nullptr;
+        abre_principal();
+    });
     caixa->open();
+    if (ao_avisar_vez_ && aviso_vez_ == caixa) ao_avisar_vez_(*caixa);
 }
 
 // "Pedir demissão" confirmed: the firing notice with the resignation wording, then the next coach whose
@@ -435,6 +474,16 @@ void fluxo_jogo::joga_dia(bool preparar) {
     m.decisor = decisoes_.get();
     m.observador = observador_.get();
     if (preparar) prepara_dia_com_humanos(m);
+    if (m.estado.opvelocidade == velocidade_instantanea) {
+        // "Resultado instantâneo": nobody watches; the day is played as the simulator plays it, the
+        // computer answering the match's questions, and the results screen follows. The questions of
+        // "Continuar >>" go to the coaches again.
+        m.decisor = nullptr;
+        joga_dia_rapido(m);
+        m.decisor = decisoes_.get();
+        mostra_resultados(false);
+        return;
+    }
     inicia_dia(m);
     grupos_ = grupos_do_dia(m);
     grupo_atual_ = 0;
@@ -472,9 +521,9 @@ void fluxo_jogo::proximo_grupo() {
     rodada_->mostra_grupo(grupos_[grupo_atual_], v >= 0 && v <= 6 ? intervalo_passo_ms(v, true) : v);
 }
 
-void fluxo_jogo::mostra_resultados() {
+void fluxo_jogo::mostra_resultados(bool encerrar) {
     Mundo& m = sessao_.mundo;
-    encerra_dia(m);
+    if (encerrar) encerra_dia(m);
     m.fluxo_rapido = true;
     resultados_ = new tela_resultados(m, sessao_.recursos, sessao_.pasta);
     resultados_->define_sessao(sessao_);

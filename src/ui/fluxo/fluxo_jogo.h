@@ -3,9 +3,11 @@
 // chose (their signals); the flow opens the next screen, as the day advance and the coaches' turns decide:
 // the start screen; "Novo Jogo" with its options (or the custom world), the choice of clubs and coaches
 // and the construction, and the offer of pre-season friendlies; then the days — each human coach whose club
-// plays gets his main screen in turn (after a hand-over notice when coaches share the computer), "Escalar
-// Time" opens the line-up screen, the last confirmed line-up starts the match day (live groups on the
-// match-day screen, the others in the quick flow), the results screen waits for "Continuar >>", and the next
+// plays gets his main screen in turn (when coaches share the computer, a hand-over notice on an empty
+// screen comes first, and his screen, its events and its offers only after his OK), "Escalar Time" opens
+// the line-up screen, the last confirmed line-up starts the match day (live groups on the match-day
+// screen, the others in the quick flow; with "Resultado instantâneo" the whole day in the quick flow),
+// the results screen waits for "Continuar >>", and the next
 // day or the season's end follows: the world turns over to the next season, the end-of-season screen shows
 // the season just ended, and its "Continuar >>" starts the new season's days. "Carregar Jogo" opens the load
 // screen; a loaded game goes on from the coaches' turns of its day. The automatic saves of the options happen
@@ -18,6 +20,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -72,6 +75,10 @@ class fluxo_jogo : public QObject {
     // person (tests answer them through it).
     void define_ao_abrir_perguntas(std::function<void(QWidget&)> f) { ao_abrir_perguntas_ = std::move(f); }
 
+    // Called with the hand-over notice of a coach's turn ("Vez do próximo técnico") once it is open
+    // (tests answer it through it).
+    void define_ao_avisar_vez(std::function<void(QMessageBox&)> f) { ao_avisar_vez_ = std::move(f); }
+
     // "Sair do jogo" or a screen's close button: asks, and "Sim" ends the program.
     void pede_saida(QWidget* tela);
     QMessageBox* pergunta_saida() const { return pergunta_; }
@@ -91,7 +98,9 @@ class fluxo_jogo : public QObject {
     tela_fim_temporada* tela_temporada() const;
     tela_carregar* tela_carga() const;
     decisoes_qt* decisoes() const { return decisoes_.get(); }
+    // The hand-over notice and the empty screen it stands on while the next coach takes his place.
     QMessageBox* aviso_vez() const { return aviso_vez_; }
+    QWidget* tela_vez() const { return tela_vez_; }
 
     // A game (new-game screens or days) is under way.
     bool em_jogo() const { return em_jogo_; }
@@ -125,12 +134,13 @@ class fluxo_jogo : public QObject {
     // Days
     void comeca_dia(bool primeira_tela);
     void mostra_principal();
+    void abre_principal();
     void fecha_principal();
     void avisa_vez();
     void escalar();
     void demissao();
     void proximo_grupo();
-    void mostra_resultados();
+    void mostra_resultados(bool encerrar = true);
     void continuar(const avanco_dia_& a);
     void fim_temporada();
     void inicia_nova_temporada();
@@ -162,6 +172,9 @@ class fluxo_jogo : public QObject {
     QPointer<tela_fim_temporada> temporada_;
     QPointer<tela_carregar> carga_;
     QPointer<QMessageBox> aviso_vez_;
+    QPointer<QWidget> tela_vez_;
+    QRect geometria_principal_; // where the last main screen was, for the next coach's
+    std::function<void(QMessageBox&)> ao_avisar_vez_;
     QPointer<QMessageBox> pergunta_;
     std::unique_ptr<decisoes_qt> decisoes_;
     std::unique_ptr<observador_som> observador_;

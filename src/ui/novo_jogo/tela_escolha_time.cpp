@@ -5,6 +5,7 @@
 #include "setup/escolha_clubes.h"
 #include "setup/sessao.h"
 #include "world/nomes.h"
+#include "widgets/tamanho_tela.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -116,7 +117,7 @@ tela_escolha_time::tela_escolha_time(sessao& s, config_novo_jogo_ cfg, QWidget* 
     }
     muda_pais();
     mostra_vez();
-    resize(vinte_ ? 760 : 1040, vinte_ ? 360 : 630);
+    poe_na_tela(*this, vinte_ ? QSize(760, 360) : QSize(1040, 630));
 }
 
 void tela_escolha_time::muda_pais() {

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 namespace {
 
@@ -123,12 +124,35 @@ QWidget* tela_opcoes::monta_jogo() {
         ++linha;
     };
 
-    // A speed is shown by its delay; a delay of no entry selects nothing.
+    // A speed is shown by its delay. A delay of no entry (the 800 ms of a game without an options file)
+    // shows the nearest entry, and the game takes that entry's delay, so that the list never shows
+    // nothing and always shows what is played. After the seven paces, "Resultado instantâneo".
+    int atual = e.opvelocidade == velocidade_instantanea
+                    ? escolha_instantanea
+                    : posicao_velocidade(atrasos_velocidade, e.opvelocidade);
+    if (atual < 0) {
+        atual = 0;
+        for (std::size_t i = 1; i < atrasos_velocidade.size(); ++i)
+            if (std::abs(atrasos_velocidade[i] - e.opvelocidade) <
+                std::abs(atrasos_velocidade[static_cast<std::size_t>(atual)] - e.opvelocidade))
+                atual = static_cast<int>(i);
+        e.opvelocidade = atrasos_velocidade[static_cast<std::size_t>(atual)];
+    }
     auto* vel = lista_escolhas({QStringLiteral("Lento"), QStringLiteral("Normal"), QStringLiteral("Rápido"),
                                 QStringLiteral("Bem rápido"), QStringLiteral("Super rápido"),
-                                QStringLiteral("Ultra rápido"), QStringLiteral("Hiper rápido")},
-                               "velocidade", posicao_velocidade(atrasos_velocidade, e.opvelocidade));
+                                QStringLiteral("Ultra rápido"), QStringLiteral("Hiper rápido"),
+                                QStringLiteral("Resultado instantâneo")},
+                               "velocidade", atual);
+    vel->setItemData(escolha_instantanea,
+                     QStringLiteral("Os jogos do dia terminam na hora, sem a tela da rodada; "
+                                    "os resultados aparecem em seguida."),
+                     Qt::ToolTipRole);
     connect(vel, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i == escolha_instantanea) {
+            sessao_.mundo.estado.opvelocidade = velocidade_instantanea;
+            grava_numero("opvelocidade", i);
+            return;
+        }
         if (i < 0 || i >= static_cast<int>(atrasos_velocidade.size())) return;
         sessao_.mundo.estado.opvelocidade = atrasos_velocidade[static_cast<std::size_t>(i)];
         grava_numero("opvelocidade", i);

@@ -27,6 +27,7 @@
 #include "transfers/transferencia.h"
 #include "widgets/cor_texto.h"
 #include "widgets/rotulo_html.h"
+#include "widgets/tamanho_tela.h"
 #include "world/arredonda.h"
 #include "world/data.h"
 #include "world/formatacao.h"
@@ -44,6 +45,8 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -92,7 +95,19 @@ tela_principal::tela_principal(sessao& s, bool primeira_tela, QWidget* pai, bool
     corpo->setSpacing(8);
     corpo->addWidget(monta_painel_clube());
     corpo->addWidget(monta_elenco(), 1);
-    corpo->addWidget(monta_direita());
+    // The right-hand column grows with the player's details and the meetings: it scrolls rather than
+    // make the screen taller from one coach or one day to the next.
+    auto* direita = new QScrollArea(this);
+    direita->setObjectName(QStringLiteral("rolagem_direita"));
+    direita->setWidget(monta_direita());
+    direita->setWidgetResizable(true);
+    direita->setFrameShape(QFrame::NoFrame);
+    direita->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    direita->setFixedWidth(300);
+    direita->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: "
+                                          "transparent; }"));
+    direita->viewport()->setAutoFillBackground(false);
+    corpo->addWidget(direita);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(8, 6, 8, 8);
     l->addWidget(monta_barra());
@@ -102,7 +117,7 @@ tela_principal::tela_principal(sessao& s, bool primeira_tela, QWidget* pai, bool
     atualiza_grade();
     atualiza_proximo_jogo();
     aplica_paleta(*this);
-    resize(1180, 680);
+    poe_na_tela(*this, tamanho_tela_principal);
 }
 
 tela_principal::~tela_principal() = default;
@@ -525,7 +540,8 @@ void tela_principal::atualiza_jogador() {
 
 QWidget* tela_principal::monta_direita() {
     auto* w = new QWidget(this);
-    w->setFixedWidth(300);
+    // Room is kept for the column's scroll bar.
+    w->setFixedWidth(300 - style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     // The player's details and the meetings sit on darker boxes over the ground.

@@ -11,6 +11,7 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QSize>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,6 +42,10 @@ class dialogo_aposentadoria;
 
 class tela_tecnicos;
 class tela_jogos_clube;
+
+// The size the main screen asks for; smaller on a smaller screen.
+inline constexpr QSize tamanho_tela_principal{1180, 680};
+
 class tela_principal : public tela_fundo {
     Q_OBJECT
   public:

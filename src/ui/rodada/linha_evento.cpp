@@ -4,6 +4,7 @@
 #include "match/relatorio.h"
 #include "match/rodada.h"
 #include "match/tema_partida.h"
+#include "world/indice.h"
 #include "world/mundo.h"
 
 QString texto_evento(const Mundo& m, const evento_& e) {
@@ -55,4 +56,37 @@ QString linha_evento(const Mundo& m, const evento_& e, bool negrito) {
 
 QString icone_evento(const evento_& e) {
     return QString::fromLatin1(icone_do_evento(e));
+}
+
+QString lado_evento(const Mundo& m, const evento_& e) {
+    return nome_clube_qt(m, e.clube);
+}
+
+QString marca_lado(const Mundo& m, const evento_& e) {
+    return QStringLiteral("<font color=\"#C8D8C0\" size=\"11\" face=\"Arial\"><shad>%1:</shad></font> ")
+        .arg(lado_evento(m, e).toHtmlEscaped());
+}
+
+QString lista_eventos_html(const Mundo& m, std::int32_t jogo) {
+    if (!indice_valido(m.jogos, jogo) || jogo < 1) return {};
+    const jogo_& j = m.jogos[static_cast<std::size_t>(jogo)];
+    QString html;
+    std::int32_t tempo = 0;
+    for (const evento_& ev : m.eventos_do_dia) {
+        if (ev.jogo != jogo) continue;
+        // As the reports count the halves: the interval's step is still the first.
+        const std::int32_t t = ev.passo > passo_intervalo ? 2 : 1;
+        if (t != tempo) {
+            tempo = t;
+            if (!html.isEmpty()) html += QStringLiteral("<br>");
+            html += QStringLiteral("<font color=\"#FFE36B\" size=\"11\" face=\"Arial\"><b><shad>%1</shad></b>"
+                                   "</font>")
+                        .arg(tempo == 2 ? QStringLiteral("2º tempo") : QStringLiteral("1º tempo"));
+        }
+        html += QStringLiteral("<br>");
+        const QString icone = icone_evento(ev);
+        if (!icone.isEmpty()) html += QStringLiteral("<img src=\"%1\"> ").arg(icone);
+        html += marca_lado(m, ev) + linha_evento(m, ev, m.estado.opnegrito && ev.clube == j.clube[time_casa]);
+    }
+    return html;
 }

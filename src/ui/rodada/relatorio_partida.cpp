@@ -8,6 +8,7 @@
 #include "widgets/rotulo_html.h"
 #include "world/indice.h"
 #include "world/mundo.h"
+#include "widgets/tamanho_tela.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -167,7 +168,7 @@ QLabel#titulo_campo { color: #FFE36B; font-weight: bold; font-size: 11pt; }
     l->setContentsMargins(14, 10, 14, 10);
     l->addLayout(corpo, 1);
     l->addLayout(botoes);
-    resize(1000, 660);
+    poe_na_tela(*this, {1000, 660});
 
     if (p) mostra_lado(0);
 }

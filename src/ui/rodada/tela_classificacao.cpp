@@ -8,6 +8,7 @@
 #include "world/indice.h"
 #include "world/mundo.h"
 #include "world/nomes.h"
+#include "widgets/tamanho_tela.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -109,7 +110,7 @@ tela_classificacao::tela_classificacao(const Mundo& m, const recursos_jogo& recu
     baixo->addStretch(1);
     baixo->addWidget(fechar);
     l->addLayout(baixo);
-    resize(680, 640);
+    poe_na_tela(*this, {680, 640});
     paises_->setCurrentIndex(inicial);
     mostra_pais(inicial);
 }

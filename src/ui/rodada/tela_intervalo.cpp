@@ -15,6 +15,7 @@
 #include "world/indice.h"
 #include "world/mundo.h"
 #include "world/nomes.h"
+#include "widgets/tamanho_tela.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -247,7 +248,7 @@ tela_intervalo::tela_intervalo(Mundo& m, const recursos_jogo& recursos, std::fil
     l->setSpacing(16);
     l->addLayout(coluna_campo);
     l->addLayout(coluna_jogo, 1);
-    resize(1090, 700);
+    poe_na_tela(*this, {1090, 700});
     voltar->setDefault(true);
 
     atualiza_placar();
@@ -326,16 +327,8 @@ void tela_intervalo::atualiza_campo() {
 
 void tela_intervalo::preenche_eventos() {
     if (numero_jogo_ < 1) return;
-    QString html;
-    for (const evento_& ev : m_.eventos_do_dia) {
-        if (ev.jogo != numero_jogo_) continue;
-        const QString icone = icone_evento(ev);
-        if (!html.isEmpty()) html += QStringLiteral("<br>");
-        if (!icone.isEmpty()) html += QStringLiteral("<img src=\"%1\"> ").arg(icone);
-        const jogo_& j = m_.jogos[static_cast<std::size_t>(numero_jogo_)];
-        const bool casa = ev.clube == j.clube[time_casa];
-        html += linha_evento(m_, ev, m_.estado.opnegrito && casa);
-    }
+    // The halves marked, each event with its side: the second half's early minutes come after the first's.
+    QString html = lista_eventos_html(m_, numero_jogo_);
     if (html.isEmpty()) html = QStringLiteral("<font color=\"#C8D8C0\">Nenhum lance registrado.</font>");
     eventos_->define_texto(html);
 }

@@ -8,11 +8,13 @@
 #include "rodada/relatorio_partida.h"
 #include "rodada/tela_classificacao.h"
 #include "season/temporada_nova.h"
+#include "season/tipos_competicao.h"
 #include "widgets/grade_ordenavel.h"
 #include "world/data.h"
 #include "world/formatacao.h"
 #include "world/indice.h"
 #include "world/mundo.h"
+#include "widgets/tamanho_tela.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -75,15 +77,28 @@ tela_resultados::tela_resultados(Mundo& m, const recursos_jogo& recursos, std::f
     std::vector<std::vector<celula_grade>> linhas;
     std::vector<int> cabecalhos;
     const auto& arq = m.arquivo;
-    for (const grupo_encerrado_& g : arq.grupos_encerrados) {
+    std::vector<int> subtitulos;
+    auto cabecalho = [&](const QString& texto, std::vector<int>& onde) {
         std::vector<celula_grade> cab(num_colunas);
-        cab[col_mandante].texto = texto_qt(g.titulo);
+        cab[col_mandante].texto = texto;
         cab[col_mandante].negrito = true;
         cab[col_indice].texto = QStringLiteral("-1");
-        cabecalhos.push_back(static_cast<int>(linhas.size()));
+        onde.push_back(static_cast<int>(linhas.size()));
         linhas.push_back(std::move(cab));
+    };
+    for (const grupo_encerrado_& g : arq.grupos_encerrados) {
+        cabecalho(texto_qt(g.titulo), cabecalhos);
+        std::int32_t divisao = -1;
         for (std::size_t i = g.primeira; i < g.fim && i < arq.partidas_arquivadas.size(); ++i) {
             const partida_arquivada_& p = arq.partidas_arquivadas[i];
+            // A league day lists each division under its own heading.
+            if (g.tipo == tipo_liga && indice_valido(m.times, p.mandante)) {
+                const std::int32_t d = m.times[static_cast<std::size_t>(p.mandante)].divisao;
+                if (d != divisao && d >= 1 && d <= 4) {
+                    divisao = d;
+                    cabecalho(QStringLiteral("%1ª divisão").arg(d), subtitulos);
+                }
+            }
             std::vector<celula_grade> cel(num_colunas);
             cel[col_mandante].texto = nome_clube_qt(m, p.mandante);
             cel[col_visitante].texto = nome_clube_qt(m, p.visitante);
@@ -109,7 +124,16 @@ tela_resultados::tela_resultados(Mundo& m, const recursos_jogo& recursos, std::f
         mod->define_cor_linha(r, QColor(0x24, 0x5B, 0x2D), QColor(0xFF, 0xE3, 0x6B));
         resultados_->setSpan(r, 0, 1, 3);
     }
-    resultados_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    for (int r : subtitulos) {
+        mod->define_cor_linha(r, QColor(0x3A, 0x6E, 0x3F), QColor(0xF2, 0xF2, 0xE6));
+        resultados_->setSpan(r, 0, 1, 3);
+    }
+    // Whole names: the name columns take what the longest name needs, the score what is left.
+    QHeaderView* cab = resultados_->horizontalHeader();
+    cab->setSectionResizeMode(col_mandante, QHeaderView::ResizeToContents);
+    cab->setSectionResizeMode(col_visitante, QHeaderView::ResizeToContents);
+    cab->setSectionResizeMode(col_placar, QHeaderView::Stretch);
+    cab->setMinimumSectionSize(56);
     resultados_->setMinimumWidth(380);
     resultados_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto partida_da_linha = [this](int linha) {
@@ -126,7 +150,7 @@ tela_resultados::tela_resultados(Mundo& m, const recursos_jogo& recursos, std::f
 
     // The selected match.
     painel_ = new painel_partida(m, pasta_, this);
-    painel_->setMinimumWidth(780);
+    painel_->setMinimumWidth(600);
 
     classificacao_ = new QPushButton(QStringLiteral("Classificação"), this);
     classificacao_->setObjectName(QStringLiteral("classificacao"));
@@ -151,9 +175,9 @@ tela_resultados::tela_resultados(Mundo& m, const recursos_jogo& recursos, std::f
     });
 
     auto* meio = new QHBoxLayout;
-    meio->addWidget(resultados_, 3);
+    meio->addWidget(resultados_, 2);
     meio->addSpacing(10);
-    meio->addWidget(painel_, 0);
+    meio->addWidget(painel_, 3);
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(classificacao_);
     botoes->addWidget(time_rodada_);
@@ -170,7 +194,7 @@ tela_resultados::tela_resultados(Mundo& m, const recursos_jogo& recursos, std::f
     l->addLayout(meio, 1);
     l->addLayout(botoes);
     // Wide enough for the panel and short enough for a 1366 x 768 screen.
-    resize(1250, 680);
+    poe_na_tela(*this, {1250, 680});
 
     // The panel opens on the first human club's match, else on the day's first match.
     std::int32_t inicial = -1;

@@ -11,8 +11,10 @@
 #include "world/formatacao.h"
 #include "world/indice.h"
 #include "world/mundo.h"
+#include "widgets/tamanho_tela.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -49,8 +51,12 @@ QLabel* rotulo_nome(const Mundo& m, std::int32_t clube, Qt::Alignment alinhament
 
 const std::array<std::int32_t, 6> velocidades_teclas{3000, 2000, 600, 300, 100, 50};
 
-// Between two events of the same half on a row.
-const QString separador_eventos = QStringLiteral("<font color=\"#8FB880\" size=\"11\"> · </font>");
+// The count of a match's events before its latest one on the row.
+QString contagem_lances(std::int32_t n) {
+    return QStringLiteral("<font color=\"#8FB880\" size=\"11\" face=\"Arial\">%1 %2 · </font>")
+        .arg(n)
+        .arg(n == 1 ? QStringLiteral("lance") : QStringLiteral("lances"));
+}
 
 // The columns of a match row.
 enum coluna_linha {
@@ -126,7 +132,8 @@ tela_rodada::tela_rodada(Mundo& m, const recursos_jogo& recursos, std::filesyste
                        "background: transparent; }"));
 
     auto* ajuda = new QLabel(QStringLiteral("F1..F6: velocidade   •   Enter ou Espaço: escalação e táticas   "
-                                            "•   \"Escalar\": a escalação e as táticas de cada técnico"),
+                                            "•   \"Escalar\": a escalação e as táticas de cada técnico   "
+                                            "•   Clique no lance: todos os lances do jogo"),
                              this);
     ajuda->setProperty("nota", true);
 
@@ -136,7 +143,8 @@ tela_rodada::tela_rodada(Mundo& m, const recursos_jogo& recursos, std::filesyste
     l->addLayout(topo);
     l->addWidget(rolagem, 1);
     l->addWidget(ajuda);
-    resize(1100, 680);
+    // Tall enough for a division of ten matches and the next division's first rows.
+    poe_na_tela(*this, {1240, 720});
 }
 
 tela_rodada::~tela_rodada() {
@@ -235,8 +243,11 @@ void tela_rodada::monta_linhas() {
         lj.icone->setFixedSize(18, 18);
         lj.evento = new rotulo_html(area_linhas_);
         lj.evento->setObjectName(QStringLiteral("evento_%1").arg(i));
-        lj.evento->setMinimumWidth(240);
-        lj.evento->define_quebra_automatica(true);
+        // One line: the latest event only, cut at the row's end; the rest is in the hint and the list.
+        lj.evento->setMinimumWidth(60);
+        lj.evento->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        lj.evento->setCursor(Qt::PointingHandCursor);
+        connect(lj.evento, &rotulo_html::clicado, this, [this, jogo] { abre_lances(jogo); });
         grade_->addWidget(lj.publico, r, col_publico);
         grade_->addWidget(lj.icone, r, col_icone);
         grade_->addWidget(lj.evento, r, col_evento);
@@ -248,6 +259,8 @@ void tela_rodada::monta_linhas() {
 
 std::int32_t tela_rodada::mostra_grupo(const grupo_do_dia_& g, std::int32_t intervalo_ms) {
     timer_->stop();
+    // The list of another group's match goes.
+    if (lances_) lances_->close();
     grupo_ = g;
     relogio_ = {};
     m_.fluxo_rapido = false;
@@ -294,9 +307,9 @@ void tela_rodada::mostra_evento(std::size_t evento) {
     atualiza_placar(e.jogo);
     const bool casa = e.clube == j.clube[time_casa];
     linha_jogo& lj = linhas_[static_cast<std::size_t>(e.jogo)];
-    if (!lj.eventos_tempo.isEmpty()) lj.eventos_tempo += separador_eventos;
-    lj.eventos_tempo += linha_evento(m_, e, m_.estado.opnegrito && casa);
-    lj.evento->define_texto(lj.eventos_tempo);
+    ++lj.lances;
+    lj.evento->define_texto(contagem_lances(lj.lances) + marca_lado(m_, e) +
+                            linha_evento(m_, e, m_.estado.opnegrito && casa));
     // The hint keeps every event of the match, the first half's too, under the half's name.
     const std::int32_t tempo = e.passo > passo_intervalo ? 2 : 1;
     if (lj.tempo != tempo) {
@@ -307,11 +320,50 @@ void tela_rodada::mostra_evento(std::size_t evento) {
                     .arg(minuto_exibido(e.passo))
                     .arg(texto_evento(m_, e), nome_clube_qt(m_, e.clube));
     lj.evento->setToolTip(lj.todos.join(QLatin1Char('\n')));
+    if (lances_ && jogo_lances_ == e.jogo) texto_lances_->define_texto(lista_eventos_html(m_, e.jogo));
     const QString nome = icone_evento(e);
     auto it = icones_.find(nome);
     if (it == icones_.end()) it = icones_.insert(nome, nome.isEmpty() ? QPixmap() : icone_jogo(pasta_, nome));
     lj.icone->setPixmap(it->isNull() ? QPixmap()
                                      : it->scaled(18, 18, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void tela_rodada::abre_lances(std::int32_t jogo) {
+    if (jogo < 1 || static_cast<std::size_t>(jogo) >= linhas_.size() ||
+        static_cast<std::size_t>(jogo) >= m_.jogos.size())
+        return;
+    if (!lances_) {
+        auto* d = new QDialog(this);
+        d->setObjectName(QStringLiteral("lista_lances"));
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->setStyleSheet(folha_estilo_partida());
+        texto_lances_ = new rotulo_html(d);
+        texto_lances_->setObjectName(QStringLiteral("lances"));
+        texto_lances_->define_fonte_imagens([this](const QString& src) { return icone_jogo(pasta_, src); });
+        auto* rolagem = new QScrollArea(d);
+        rolagem->setWidget(texto_lances_);
+        rolagem->setWidgetResizable(true);
+        rolagem->setStyleSheet(
+            QStringLiteral("QScrollArea { background: rgba(19, 47, 24, 230); border: 1px solid #6FA860; } "
+                           "QScrollArea > QWidget > QWidget { background: transparent; }"));
+        auto* fechar = new QPushButton(QStringLiteral("Fechar"), d);
+        fechar->setObjectName(QStringLiteral("fechar"));
+        connect(fechar, &QPushButton::clicked, d, &QDialog::close);
+        auto* l = new QVBoxLayout(d);
+        l->addWidget(rolagem, 1);
+        l->addWidget(fechar, 0, Qt::AlignRight);
+        d->resize(460, 420);
+        lances_ = d;
+    }
+    jogo_lances_ = jogo;
+    const jogo_& j = m_.jogos[static_cast<std::size_t>(jogo)];
+    lances_->setWindowTitle(nome_clube_qt(m_, j.clube[time_casa]) + QStringLiteral(" x ") +
+                            nome_clube_qt(m_, j.clube[time_fora]));
+    const QString html = lista_eventos_html(m_, jogo);
+    texto_lances_->define_texto(
+        html.isEmpty() ? QStringLiteral("<font color=\"#C8D8C0\">Nenhum lance registrado.</font>") : html);
+    lances_->show();
+    lances_->raise();
 }
 
 void tela_rodada::mostra_desempate() {
@@ -365,7 +417,6 @@ void tela_rodada::passo() {
             for (const lado_humano h : humanos_)
                 abre_intervalo(h.jogo, h.equipe);
         for (std::size_t i = 1; i < linhas_.size(); ++i) {
-            linhas_[i].eventos_tempo.clear();
             linhas_[i].evento->define_texto({});
             linhas_[i].icone->setPixmap({});
         }

@@ -1,8 +1,9 @@
 #pragma once
 // The live match-day screen: one group of the day shown while the timer plays it one step per tick.
 // A title with the competition and round, the half, the clock, a gauge of the half, division headers and
-// one row per match (crests, names in the club's colours, scores, the paying crowd, the half's events one
-// after the other with the icon of the last; all the match's events in the line's hint). The keys F1..F6
+// one row per match, one line high (crests, names in the club's colours, scores, the paying crowd, the
+// count of the match's events and the latest one with its side and icon; all the match's events in the
+// line's hint and, on a click, in a list with the halves marked). The keys F1..F6
 // change the pace; Enter or Space stop the clock and open the in-match line-up screen of the group's
 // first human side, and each human side has its own "Escalar" button on its match's row, so that both
 // coaches of a match between two human clubs reach their own screen. The screen also opens by itself
@@ -60,6 +61,10 @@ class tela_rodada : public tela_fundo {
     QLabel* icone(std::int32_t jogo) const;
     // "| " + the paying crowd of match row `jogo`.
     QLabel* publico(std::int32_t jogo) const;
+    // The list of every event of match row `jogo` so far, halves marked (a click on the row's event
+    // opens it; it does not stop the clock).
+    void abre_lances(std::int32_t jogo);
+    QWidget* lista_lances() const { return lances_; }
     // The button that opens side `equipe`'s line-up screen, on the row of a match with a human side.
     QPushButton* botao_escalar(std::int32_t jogo, std::int32_t equipe) const;
 
@@ -92,9 +97,9 @@ class tela_rodada : public tela_fundo {
         QLabel* publico = nullptr;
         QLabel* icone = nullptr;
         rotulo_html* evento = nullptr;
-        QString eventos_tempo;  // the half's events, as shown
-        QStringList todos;      // every event of the match, for the hint
-        std::int32_t tempo = 0; // half of the last line of `todos`
+        std::int32_t lances = 0; // events of the match so far
+        QStringList todos;       // every event of the match, for the hint
+        std::int32_t tempo = 0;  // half of the last line of `todos`
     };
     void limpa_linhas();
     void monta_linhas();
@@ -121,4 +126,7 @@ class tela_rodada : public tela_fundo {
     std::function<void(tela_intervalo&)> ao_abrir_;
     std::int32_t intervalos_abertos_ = 0;
     QHash<QString, QPixmap> icones_;
+    QPointer<QWidget> lances_;
+    rotulo_html* texto_lances_ = nullptr;
+    std::int32_t jogo_lances_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "world/indice.h"
 #include "world/mundo.h"
 #include "world/nomes.h"
+#include "widgets/tamanho_tela.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -100,7 +101,7 @@ tela_tabela_copa::tela_tabela_copa(const Mundo& m, const recursos_jogo& recursos
     baixo->addStretch(1);
     baixo->addWidget(voltar);
     l->addLayout(baixo);
-    resize(920, 620);
+    poe_na_tela(*this, {920, 620});
     paises_->setCurrentIndex(inicial);
     mostra_pais(inicial);
 }

@@ -65,6 +65,8 @@ TEST(carreira, demitido_desempregado_convite_demissao_e_novo_tecnico) {
     Mundo& m = sp.m();
     m.estado.opvertrocatecnicos = 1;
     fluxo_jogo f(sp.s, nullptr);
+    // A second coach joins the game: each turn's hand-over notice is answered at once.
+    passa_a_vez_na_hora(f);
     escalacao_do_computador escalacoes;
     f.define_abre_escalacao([&](sessao& s, std::int32_t c, QWidget* w) { return escalacoes(s, c, w); });
     // Every career dialog is photographed once and answered as a person would: the notices closed

@@ -284,6 +284,7 @@ TEST(salvar_jogo, salva_sai_carrega_e_continua) {
         sp.prepara({7, 2});
         sp.s.pasta = p.caminho();
         fluxo_jogo f(sp.s, nullptr);
+        passa_a_vez_na_hora(f);
         f.comeca_dias(true);
         joga_um_dia(f, sp.m());
         ASSERT_NE(f.tela(), nullptr);
@@ -305,6 +306,7 @@ TEST(salvar_jogo, salva_sai_carrega_e_continua) {
     s.arquivo_opcoes = opcoes.caminho() / "quintavo.ini";
     tela_inicial inicio(s);
     fluxo_jogo f(s, &inicio);
+    passa_a_vez_na_hora(f);
     inicio.show();
     inicio.botao_carregar_jogo()->click();
     ASSERT_NE(f.tela_carga(), nullptr);

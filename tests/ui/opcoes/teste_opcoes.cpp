@@ -106,9 +106,11 @@ TEST(tela_opcoes, sem_arquivo_mostra_os_padroes_do_jogo) {
     salva_foto(tela, QStringLiteral("opcoes"));
 
     EXPECT_EQ(tela.windowTitle(), QStringLiteral("Opções"));
-    // 800 ms is in neither list: nothing selected; 600 ms is "Bem rápido".
-    EXPECT_EQ(acha<QComboBox>(&tela, "velocidade")->currentIndex(), -1);
+    // 800 ms is in neither list: the nearest entry, "Bem rápido" (600 ms), is shown and played.
+    EXPECT_EQ(acha<QComboBox>(&tela, "velocidade")->currentText(), QStringLiteral("Bem rápido"));
+    EXPECT_EQ(t.s.mundo.estado.opvelocidade, 600);
     EXPECT_EQ(acha<QComboBox>(&tela, "velocidade")->itemText(6), QStringLiteral("Hiper rápido"));
+    EXPECT_EQ(acha<QComboBox>(&tela, "velocidade")->itemText(7), QStringLiteral("Resultado instantâneo"));
     EXPECT_EQ(acha<QComboBox>(&tela, "velocidade_sem_humanos")->currentText(), QStringLiteral("Bem rápido"));
     EXPECT_EQ(acha<QComboBox>(&tela, "velocidade_sem_humanos")->itemText(6), QStringLiteral("Ultrasonica"));
     EXPECT_EQ(acha<QComboBox>(&tela, "salvar")->currentText(), QStringLiteral("Não salvar"));
@@ -142,6 +144,10 @@ TEST(tela_opcoes, mostra_os_valores_do_jogo_em_curso) {
     t.s.mundo.estado.opnhvelocidade = 0; // counts as 600
     tela_opcoes tela(t.s);
     EXPECT_EQ(acha<QComboBox>(&tela, "velocidade")->currentText(), QStringLiteral("Ultra rápido"));
+    // A game that plays its days at once shows it.
+    t.s.mundo.estado.opvelocidade = velocidade_instantanea;
+    tela_opcoes instantanea(t.s);
+    EXPECT_EQ(acha<QComboBox>(&instantanea, "velocidade")->currentText(), QStringLiteral("Resultado instantâneo"));
     EXPECT_EQ(acha<QComboBox>(&tela, "velocidade_sem_humanos")->currentIndex(), 3);
     EXPECT_EQ(acha<QComboBox>(&tela, "salvar")->currentText(), QStringLiteral("Início do ano"));
     EXPECT_EQ(acha<QComboBox>(&tela, "avisos_contratos")->currentText(),
@@ -173,6 +179,8 @@ TEST(tela_opcoes, cada_controle_grava_sua_chave_e_muda_o_jogo) {
         {"velocidade", escolhe(0), "opvelocidade", "0", [](estado e) { return e.opvelocidade; }, 3000},
         {"velocidade", escolhe(5), "opvelocidade", "5", [](estado e) { return e.opvelocidade; }, 100},
         {"velocidade", escolhe(6), "opvelocidade", "6", [](estado e) { return e.opvelocidade; }, 50},
+        {"velocidade", escolhe(7), "opvelocidade", "7", [](estado e) { return e.opvelocidade; },
+         velocidade_instantanea},
         {"velocidade_sem_humanos", escolhe(5), "opnhvelocidade", "5",
          [](estado e) { return e.opnhvelocidade; }, 50},
         {"velocidade_sem_humanos", escolhe(6), "opnhvelocidade", "6",

@@ -8,6 +8,8 @@
 #include "principal/tela_principal.h"
 
 #include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace principal_teste {
 
@@ -59,5 +61,10 @@ struct escalacao_do_computador {
         return QDialog::Accepted;
     }
 };
+
+// The coaches take their seats at once: each hand-over notice is answered "OK" as it opens.
+inline void passa_a_vez_na_hora(fluxo_jogo& f) {
+    f.define_ao_avisar_vez([](QMessageBox& aviso) { aviso.button(QMessageBox::Ok)->click(); });
+}
 
 } // namespace principal_teste

@@ -3,6 +3,7 @@
 // day; the results' "Continuar >>" brings the main screen back; a whole season with two coaches.
 #include "careers/tela_emails.h"
 #include "escalacao/tela_escalacao.h"
+#include "match/decisoes_qt.h"
 #include "match/em_campo.h"
 #include "mundo_principal.h"
 #include "rodada/relatorio_partida.h"
@@ -14,6 +15,8 @@
 #include "season/tabelas_liga.h"
 #include "season/tela_fim_temporada.h"
 #include "season/temporada_nova.h"
+#include "persistence/opcoes.h"
+#include "sim/resumo_mundo.h"
 #include "season/tipos_competicao.h"
 #include "widgets/rotulo_html.h"
 #include "world/nomes.h"
@@ -26,6 +29,8 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
+#include <QScreen>
+#include <QTest>
 #include <set>
 
 using namespace principal_teste;
@@ -65,6 +70,7 @@ QPushButton* botao(const QObject* caixa, const char* nome) {
 TEST_F(fluxo, vez_dos_tecnicos_na_ordem_da_escolha) {
     sp.prepara({7, 2, 12});
     fluxo_jogo f(sp.s, nullptr);
+    passa_a_vez_na_hora(f);
     escalacao_do_computador esc;
     bool recusa = true;
     // The second coach goes back to his screen once before confirming.
@@ -115,6 +121,7 @@ TEST_F(fluxo, dia_de_amistosos_so_quem_joga_ve_a_tela) {
     acrescenta_partida(m().partidas, humano(0), 30, -1, -1, -1, tipo_amistoso, 0, hoje);
     acrescenta_partida(m().partidas, 31, humano(2), -1, -1, -1, tipo_amistoso, 0, hoje);
     fluxo_jogo f(sp.s, nullptr);
+    passa_a_vez_na_hora(f);
     std::vector<vez_> vezes;
     QObject::connect(&f, &fluxo_jogo::vez_mudou, [&](std::int32_t v, std::int32_t c) {
         vezes.push_back({v, c});
@@ -138,6 +145,7 @@ TEST_F(fluxo, dia_de_amistosos_so_quem_joga_ve_a_tela) {
 TEST_F(fluxo, volta_completa_pela_escalacao_e_pelo_dia) {
     sp.prepara({7, 2});
     fluxo_jogo f(sp.s, nullptr);
+    passa_a_vez_na_hora(f);
     std::vector<vez_> vezes;
     QObject::connect(&f, &fluxo_jogo::vez_mudou, [&](std::int32_t v, std::int32_t c) {
         vezes.push_back({v, c});
@@ -188,6 +196,7 @@ TEST_F(fluxo, volta_completa_pela_escalacao_e_pelo_dia) {
 TEST_F(fluxo, temporada_inteira_com_dois_tecnicos) {
     sp.prepara({7, 2});
     fluxo_jogo f(sp.s, nullptr);
+    passa_a_vez_na_hora(f);
     escalacao_do_computador esc;
     f.define_abre_escalacao(std::ref(esc));
     std::vector<vez_> vezes;
@@ -302,26 +311,75 @@ TEST_F(fluxo, fechar_a_tela_do_jogo_para_o_relogio_enquanto_pergunta) {
     EXPECT_TRUE(t->isVisible());
 }
 
-// Coaches sharing the computer: each turn opens with a notice naming the coach and his club; a coach
-// alone gets none.
-TEST_F(fluxo, aviso_de_vez_quando_tecnicos_dividem_o_computador) {
-    sp.prepara({7, 2});
+// Coaches sharing the computer: each turn opens with a notice naming the coach and his club, alone on an
+// empty screen; the coach's main screen, its events and its offers come only after his "OK". The second
+// coach has a player offered for loan: the computer club's request waits for his turn and his screen. A
+// coach alone gets no notice.
+TEST_F(fluxo, aviso_de_vez_e_as_propostas_esperam_o_tecnico_certo) {
+    sp.prepara({7, 25});
+    const std::int32_t segundo = humano(1);
+    std::int32_t emprestavel = -1;
+    for (std::size_t p = 1; p < m().jogadores.size() && emprestavel < 0; ++p)
+        if (m().jogadores[p].time == segundo && m().jogadores[p].emprestimo == 0 && m().jogadores[p].forca > 25) {
+            m().jogadores[p].emprestimo = 1;
+            emprestavel = static_cast<std::int32_t>(p);
+        }
+    ASSERT_GT(emprestavel, 0);
     fluxo_jogo f(sp.s, nullptr);
     escalacao_do_computador esc;
     f.define_abre_escalacao(std::ref(esc));
-    f.comeca_dias(true);
+    // Each question of the market: whose screen was open, whose turn it was, whether a notice stood.
+    struct pergunta_ {
+        std::int32_t clube_tela;
+        std::int32_t clube_atual;
+        bool aviso_aberto;
+        QString dialogo;
+    };
+    std::vector<pergunta_> perguntas;
+    QObject::connect(&f, &fluxo_jogo::vez_mudou, [&](std::int32_t, std::int32_t clube) {
+        f.tela()->decisoes_mercado().define_ao_abrir([&, clube](QWidget& w) {
+            perguntas.push_back({clube, m().estado.clube_atual, f.aviso_vez() != nullptr, w.objectName()});
+            if (w.objectName() == QStringLiteral("dialogo_proposta_emprestimo"))
+                salva_foto(*f.tela(), QStringLiteral("principal_proposta_na_vez_certa"));
+        });
+    });
+    f.comeca_dias(false);
     for (int h = 0; h < 2; ++h) {
         QMessageBox* aviso = f.aviso_vez();
         ASSERT_NE(aviso, nullptr) << h;
         EXPECT_TRUE(aviso->isVisible());
+        // Nobody's squad or cash behind the notice, and nothing opens while it waits.
+        EXPECT_EQ(f.tela(), nullptr) << h;
+        ASSERT_NE(f.tela_vez(), nullptr);
+        EXPECT_TRUE(f.tela_vez()->isVisible());
+        const std::size_t antes = perguntas.size();
+        QTest::qWait(800);
+        EXPECT_EQ(perguntas.size(), antes) << h;
+        EXPECT_EQ(f.aviso_vez(), aviso);
         const QString clube = texto_qt(m().times[static_cast<std::size_t>(humano(h))].nome.utf8());
         const QString tecnico = QStringLiteral("Humano %1").arg(h + 1);
         EXPECT_TRUE(aviso->text().contains(tecnico)) << aviso->text().toStdString();
         EXPECT_TRUE(aviso->text().contains(clube.toHtmlEscaped())) << aviso->text().toStdString();
-        if (h == 0) salva_foto(*f.tela(), QStringLiteral("principal_aviso_vez"));
+        if (h == 1) salva_foto(*f.tela_vez(), QStringLiteral("principal_aviso_vez"));
         aviso->button(QMessageBox::Ok)->click();
+        ASSERT_NE(f.tela(), nullptr) << h;
+        EXPECT_EQ(f.tela()->clube(), humano(h));
+        EXPECT_EQ(f.aviso_vez(), nullptr);
+        // The turn's offers come a moment after the screen is shown.
+        QTest::qWait(800);
         f.tela()->botao_escalar()->click();
     }
+    ASSERT_FALSE(perguntas.empty());
+    bool emprestimo = false;
+    for (const pergunta_& p : perguntas) {
+        EXPECT_EQ(p.clube_tela, p.clube_atual) << p.dialogo.toStdString();
+        EXPECT_FALSE(p.aviso_aberto) << p.dialogo.toStdString();
+        if (p.dialogo == QStringLiteral("dialogo_proposta_emprestimo")) {
+            emprestimo = true;
+            EXPECT_EQ(p.clube_tela, segundo);
+        }
+    }
+    EXPECT_TRUE(emprestimo);
 
     sessao_principal so;
     so.prepara({7});
@@ -331,12 +389,93 @@ TEST_F(fluxo, aviso_de_vez_quando_tecnicos_dividem_o_computador) {
     EXPECT_EQ(sozinho.aviso_vez(), nullptr);
 }
 
+// The main screen keeps its size and place from one coach and one day to the next, inside the screen.
+TEST_F(fluxo, tela_principal_guarda_o_tamanho_entre_vezes_e_dias) {
+    sp.prepara({7, 25});
+    fluxo_jogo f(sp.s, nullptr);
+    passa_a_vez_na_hora(f);
+    escalacao_do_computador esc;
+    f.define_abre_escalacao(std::ref(esc));
+    std::vector<QRect> geometrias;
+    f.comeca_dias(true);
+    for (int dia = 0; dia < 2; ++dia) {
+        for (int h = 0; h < 2; ++h) {
+            ASSERT_NE(f.tela(), nullptr);
+            geometrias.push_back(f.tela()->geometry());
+            f.tela()->botao_escalar()->click();
+        }
+        acelera(f, m());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.tela_fim() != nullptr; }, 60000));
+        const QRect area = f.tela_fim()->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(f.tela_fim()->geometry())) << dia;
+        f.tela_fim()->botao_continuar()->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.tela() != nullptr; }, 10000));
+    }
+    const QRect area = f.tela()->screen()->availableGeometry();
+    for (const QRect& g : geometrias) {
+        EXPECT_EQ(g, geometrias.front());
+        EXPECT_TRUE(area.contains(g)) << g.width() << "x" << g.height();
+    }
+}
+
+// "Resultado instantâneo": after the coaches' turns the day is played at once, without the match-day
+// screen, and the results screen follows; the world is the one the live day leaves with the computer
+// answering, and so is the next day's.
+TEST_F(fluxo, resultado_instantaneo_deixa_o_mundo_do_dia_ao_vivo) {
+    sp.prepara({7, 2});
+    sessao_principal ao_vivo;
+    ao_vivo.prepara({7, 2});
+    ASSERT_EQ(resumo_mundo(sp.m()), resumo_mundo(ao_vivo.m()));
+    sp.m().estado.opvelocidade = velocidade_instantanea;
+    // The two worlds compared with the same pace option (the rest of the game state must agree).
+    auto resumo_ao_vivo = [&] {
+        ao_vivo.m().estado.opvelocidade = velocidade_instantanea;
+        const std::uint64_t r = resumo_mundo(ao_vivo.m());
+        ao_vivo.m().estado.opvelocidade = 600;
+        return r;
+    };
+    fluxo_jogo f(sp.s, nullptr);
+    fluxo_jogo g(ao_vivo.s, nullptr);
+    for (fluxo_jogo* x : {&f, &g}) {
+        passa_a_vez_na_hora(*x);
+        x->define_abre_escalacao(escalacao_do_computador{});
+    }
+    for (int dia = 0; dia < 2; ++dia) {
+        if (dia == 0) {
+            f.comeca_dias(true);
+            g.comeca_dias(true);
+        }
+        for (int h = 0; h < 2; ++h) {
+            ASSERT_NE(f.tela(), nullptr);
+            f.tela()->botao_escalar()->click();
+            ASSERT_NE(g.tela(), nullptr);
+            g.tela()->botao_escalar()->click();
+        }
+        // No match-day screen: the results are there at once.
+        EXPECT_EQ(f.tela_jogo(), nullptr);
+        ASSERT_NE(f.tela_fim(), nullptr);
+        EXPECT_TRUE(f.tela_fim()->isVisible());
+        ASSERT_NE(g.tela_jogo(), nullptr);
+        acelera(g, ao_vivo.m());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return g.tela_fim() != nullptr; }, 60000));
+        EXPECT_EQ(resumo_mundo(sp.m()), resumo_ao_vivo()) << dia;
+        EXPECT_EQ(sp.m().arquivo.partidas_arquivadas.size(), ao_vivo.m().arquivo.partidas_arquivadas.size());
+        if (dia == 0) salva_foto(*f.tela_fim(), QStringLiteral("resultados_instantaneos"));
+        // The questions between days go to the computer on both sides.
+        sp.m().decisor = nullptr;
+        f.tela_fim()->botao_continuar()->click();
+        g.tela_fim()->botao_continuar()->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.tela() != nullptr && g.tela() != nullptr; }, 10000));
+    }
+}
+
 // F5 opens the tables on the coach's own country and division, whoever else plays.
 TEST_F(fluxo, tabela_abre_no_pais_e_na_divisao_do_tecnico) {
     sp.prepara({7, 25});
     const time_& segundo = m().times[static_cast<std::size_t>(humano(1))];
     ASSERT_GE(segundo.divisao, 2);
     fluxo_jogo f(sp.s, nullptr);
+    passa_a_vez_na_hora(f);
     escalacao_do_computador esc;
     f.define_abre_escalacao(std::ref(esc));
     f.comeca_dias(true);

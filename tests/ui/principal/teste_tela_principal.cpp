@@ -11,6 +11,7 @@
 #include "principal/grade_elenco.h"
 #include "principal/icones_principal.h"
 #include "rodada/tela_classificacao.h"
+#include "season/copa.h"
 #include "season/temporada_nova.h"
 #include "season/tipos_competicao.h"
 #include "transfers/transferencia.h"
@@ -217,6 +218,36 @@ TEST_F(tela, grade_colunas_dicas_cores_e_ordem) {
                   cor_de_registro(m().estado.cores_posicao[j(g.jogador_da_linha(l)).posicao]))
             << l;
     salva_foto(t, QStringLiteral("principal_grade_cores"));
+}
+
+// On a cup day the next-match panel names the cup and its stage, each leg and phase in its words.
+TEST_F(tela, proximo_jogo_de_copa_diz_a_copa_e_a_fase) {
+    const proximo_jogo_ p = proximo_jogo(m(), clube);
+    ASSERT_GE(p.partida, 0);
+    partida_& f = m().partidas[static_cast<std::size_t>(p.partida)];
+    f.tipo = tipo_copa;
+    f.competicao = 0; // Brazil, the only country in play
+    ASSERT_EQ(m().paises[0].pais, pais_brasil);
+    const QString adversario =
+        texto_qt(m().times[static_cast<std::size_t>(p.adversario)].nome.utf8()).toHtmlEscaped();
+    const QString local = p.em_casa ? QStringLiteral("Casa - ") : QStringLiteral("Fora - ");
+    const std::pair<std::int32_t, QString> fases[] = {{fase_preliminar, QStringLiteral("Fase preliminar")},
+                                                      {fase_primeira, QStringLiteral("1ª fase")},
+                                                      {fase_oitavas, QStringLiteral("Oitavas de final")},
+                                                      {fase_quartas, QStringLiteral("Quartas de final")},
+                                                      {fase_semifinal, QStringLiteral("Semi-final")},
+                                                      {fase_final, QStringLiteral("Final")}};
+    for (const auto& [fase, nome] : fases)
+        for (std::int32_t jogo : {1, 2}) {
+            f.rodada = fase;
+            f.turno = jogo;
+            tela_principal t(sp.s, true);
+            EXPECT_EQ(t.painel_proximo_jogo()->texto(),
+                      QStringLiteral("<shad>") + adversario +
+                          QStringLiteral("</shad><br><shad>Copa do Brasil</shad><br><shad>") + local + nome +
+                          QStringLiteral(" - %1º jogo</shad>").arg(jogo));
+            if (fase == fase_preliminar && jogo == 1) salva_foto(t, QStringLiteral("principal_proximo_jogo_copa"));
+        }
 }
 
 TEST_F(tela, paineis_do_clube_do_jogo_e_dos_confrontos) {

@@ -6,8 +6,10 @@
 #include "match/jogo.h"
 #include "match/partida.h"
 #include "mundo_rodada.h"
+#include "rodada/linha_evento.h"
 #include "rodada/tela_intervalo.h"
 #include "rodada/tela_rodada.h"
+#include "widgets/rotulo_html.h"
 
 #include <QComboBox>
 #include <QDropEvent>
@@ -332,4 +334,42 @@ TEST_F(intervalo, jogo_fora_do_grupo) {
         EXPECT_FALSE(t.troca_titulares(1, 2));
         EXPECT_FALSE(t.substitui(1, 1));
     }
+}
+
+// "Lances da partida" marks the halves: the first half's events under "1º tempo", the second half's
+// under "2º tempo" after them, each event with its side.
+TEST_F(intervalo, lances_marcam_os_tempos_e_os_lados) {
+    // A red card to the human side would open the screen: it goes back to the match at once.
+    rodada->define_ao_abrir_intervalo([](tela_intervalo& ti) {
+        QTimer::singleShot(0, &ti, [&ti] { ti.findChild<QPushButton*>(QStringLiteral("voltar"))->click(); });
+    });
+    while (rodada->relogio().passo < passo_intervalo + 30) {
+        rodada->passo();
+        rodada->timer()->stop();
+    }
+    std::vector<const evento_*> eventos;
+    for (const evento_& e : m().eventos_do_dia)
+        if (e.jogo == h.jogo) eventos.push_back(&e);
+    auto t = abre();
+    const QString lista = t->findChild<rotulo_html*>(QStringLiteral("eventos"))->texto();
+    const qsizetype primeiro = lista.indexOf(QStringLiteral("1º tempo"));
+    const qsizetype segundo = lista.indexOf(QStringLiteral("2º tempo"));
+    bool tem_segundo = false;
+    for (const evento_* e : eventos) {
+        tem_segundo = tem_segundo || e->passo > passo_intervalo;
+        const qsizetype onde = lista.indexOf(marca_lado(m(), *e));
+        EXPECT_GE(onde, 0) << e->passo;
+    }
+    if (!eventos.empty() && eventos.front()->passo <= passo_intervalo) {
+        EXPECT_GE(primeiro, 0);
+        EXPECT_LT(primeiro, lista.indexOf(marca_lado(m(), *eventos.front())));
+    }
+    if (tem_segundo) {
+        EXPECT_GT(segundo, primeiro);
+        // Every second-half event comes after the heading, whatever its minute.
+        for (const evento_* e : eventos)
+            if (e->passo > passo_intervalo)
+                EXPECT_GT(lista.lastIndexOf(texto_evento(m(), *e).toHtmlEscaped()), segundo) << e->passo;
+    }
+    salva_foto(*t, QStringLiteral("intervalo_lances_tempos"));
 }

@@ -173,9 +173,10 @@ TEST_F(rodada, grupo_ao_vivo_ate_o_fim_de_jogo) {
     EXPECT_EQ(t.intervalos_abertos(), 1 + static_cast<std::int32_t>(t.humanos().size()));
 }
 
-// Each row appends the half's events one after the other, so every scorer stays on it; the hint keeps
-// the whole match after the interval clears the line. The row shows the paying crowd.
-TEST_F(rodada, linha_acumula_os_lances_e_mostra_o_publico) {
+// Each row is one line high with the count of the match's events and the latest one, marked with its
+// side; the hint keeps the whole match after the interval clears the line, and a click opens the list
+// with the halves marked. The row shows the paying crowd.
+TEST_F(rodada, linha_com_o_ultimo_lance_a_contagem_e_o_publico) {
     const grupo_do_dia_ g = grupo_humano();
     m().estado.opintervalo = 0;
     tela_rodada t(m(), s.recursos, s.pasta);
@@ -193,34 +194,45 @@ TEST_F(rodada, linha_acumula_os_lances_e_mostra_o_publico) {
     }
     EXPECT_TRUE(milhar);
 
+    // Into the second half: its first step (93) logs events too.
     while (t.relogio().passo < passo_intervalo - 1) {
         t.passo();
         t.timer()->stop();
     }
     t.resize(1366, 768);
     salva_foto(t, QStringLiteral("rodada_primeiro_tempo"));
-    // Every event of the half is on its row, in order; the hint names them all.
+    // Each row is one line: the count of the match's events and the latest one with its side; the hint
+    // names them all, with their side.
     std::vector<std::vector<const evento_*>> por_jogo(static_cast<std::size_t>(n) + 1);
     for (const evento_& e : m().eventos_do_dia)
         if (e.jogo >= 1 && e.jogo <= n) por_jogo[static_cast<std::size_t>(e.jogo)].push_back(&e);
-    std::int32_t com_dois_gols = 0;
+    std::int32_t com_dois_lances = 0;
+    const int altura_linha = t.placar(1, time_casa)->height();
     for (std::int32_t j = 1; j <= n; ++j) {
         const QString linha = t.linha(j)->texto();
         const QString dica = t.linha(j)->toolTip();
-        qsizetype desde = 0;
-        std::int32_t gols = 0;
-        for (const evento_* e : por_jogo[static_cast<std::size_t>(j)]) {
-            const bool casa = e->clube == m().jogos[static_cast<std::size_t>(j)].clube[time_casa];
-            const qsizetype onde = linha.indexOf(linha_evento(m(), *e, casa), desde);
-            EXPECT_GE(onde, desde) << j;
-            desde = std::max(desde, onde + 1);
-            EXPECT_TRUE(dica.contains(texto_evento(m(), *e))) << j;
-            gols += e->tipo == evento_gol || e->tipo == evento_gol_contra || e->tipo == evento_gol_falta ||
-                    e->tipo == evento_gol_penalti;
+        const auto& eventos = por_jogo[static_cast<std::size_t>(j)];
+        EXPECT_LE(t.linha(j)->height(), altura_linha + 4) << j;
+        for (const evento_* e : eventos) {
+            EXPECT_TRUE(dica.contains(texto_evento(m(), *e) + QStringLiteral(" (") + lado_evento(m(), *e) +
+                                      QStringLiteral(")")))
+                << j;
         }
-        com_dois_gols += gols >= 2;
+        if (eventos.empty()) {
+            EXPECT_TRUE(linha.isEmpty()) << j;
+            continue;
+        }
+        const evento_& ultimo = *eventos.back();
+        const bool casa = ultimo.clube == m().jogos[static_cast<std::size_t>(j)].clube[time_casa];
+        EXPECT_TRUE(linha.endsWith(marca_lado(m(), ultimo) + linha_evento(m(), ultimo, casa))) << j;
+        EXPECT_TRUE(linha.contains(QStringLiteral(">%1 %2 · <")
+                                       .arg(eventos.size())
+                                       .arg(eventos.size() == 1 ? QStringLiteral("lance")
+                                                                : QStringLiteral("lances"))))
+            << linha.toStdString();
+        com_dois_lances += eventos.size() >= 2;
     }
-    EXPECT_GT(com_dois_gols, 0);
+    EXPECT_GT(com_dois_lances, 0);
 
     // The interval clears the lines and icons; the hints keep the first half.
     t.passo();
@@ -231,6 +243,43 @@ TEST_F(rodada, linha_acumula_os_lances_e_mostra_o_publico) {
         for (const evento_* e : por_jogo[static_cast<std::size_t>(j)])
             EXPECT_TRUE(t.linha(j)->toolTip().contains(texto_evento(m(), *e))) << j;
     }
+    // The second half: no event reads 0'.
+    while (t.relogio().passo < passo_intervalo + 12) {
+        t.passo();
+        t.timer()->stop();
+    }
+    for (const evento_& e : m().eventos_do_dia) {
+        EXPECT_GE(minuto_exibido(e.passo), 1) << e.passo;
+        EXPECT_FALSE(linha_evento(m(), e, false).contains(QStringLiteral(" 0'"))) << e.passo;
+    }
+    // A click on a row's event opens the match's whole list, halves marked, each event with its side.
+    std::int32_t jogo = 0;
+    for (std::int32_t j = 1; j <= n && jogo == 0; ++j) {
+        bool primeiro = false, segundo = false;
+        for (const evento_& e : m().eventos_do_dia)
+            if (e.jogo == j) (e.passo > passo_intervalo ? segundo : primeiro) = true;
+        if (primeiro && segundo) jogo = j;
+    }
+    ASSERT_GT(jogo, 0);
+    QTest::mouseClick(t.linha(jogo), Qt::LeftButton);
+    ASSERT_NE(t.lista_lances(), nullptr);
+    EXPECT_TRUE(t.lista_lances()->isVisible());
+    const QString lista = t.lista_lances()->findChild<rotulo_html*>(QStringLiteral("lances"))->texto();
+    const qsizetype primeiro_tempo = lista.indexOf(QStringLiteral("1º tempo"));
+    const qsizetype segundo_tempo = lista.indexOf(QStringLiteral("2º tempo"));
+    EXPECT_GE(primeiro_tempo, 0);
+    EXPECT_GT(segundo_tempo, primeiro_tempo);
+    for (const evento_& e : m().eventos_do_dia) {
+        if (e.jogo != jogo) continue;
+        // A text may stand in both halves (the same player at the same minute): each half is searched
+        // from its own end.
+        const QString texto = texto_evento(m(), e).toHtmlEscaped() + QStringLiteral(" %1'").arg(minuto_exibido(e.passo));
+        if (e.passo > passo_intervalo)
+            EXPECT_GT(lista.lastIndexOf(texto), segundo_tempo) << e.passo;
+        else
+            EXPECT_TRUE(lista.indexOf(texto) >= 0 && lista.indexOf(texto) < segundo_tempo) << e.passo;
+    }
+    salva_foto(*t.lista_lances(), QStringLiteral("rodada_lista_lances"));
 }
 
 // Enter works before the clock's first tick: the first human side's screen opens and the clock runs on.
@@ -345,8 +394,31 @@ TEST_F(rodada, resultados_tabelas_e_continuar) {
     for (const grupo_encerrado_& g : m().arquivo.grupos_encerrados)
         partidas += g.fim - g.primeira;
     ASSERT_GT(partidas, 0u);
-    EXPECT_EQ(static_cast<std::size_t>(r.resultados()->modelo()->rowCount()),
-              partidas + m().arquivo.grupos_encerrados.size());
+    // A heading per group and, on a league day, one per division.
+    std::size_t divisoes = 0;
+    for (const grupo_encerrado_& g : m().arquivo.grupos_encerrados)
+        if (g.tipo == tipo_liga) divisoes += static_cast<std::size_t>(m().paises[0].num_divisoes);
+    ASSERT_GT(divisoes, 0u);
+    const modelo_grade* mod = r.resultados()->modelo();
+    EXPECT_EQ(static_cast<std::size_t>(mod->rowCount()),
+              partidas + m().arquivo.grupos_encerrados.size() + divisoes);
+    QStringList cabecalhos;
+    for (int l = 0; l < mod->rowCount(); ++l)
+        if (mod->celula(l, u"tid")->texto == QStringLiteral("-1")) cabecalhos << mod->celula(l, 0)->texto;
+    ASSERT_EQ(cabecalhos.size(), 5);
+    for (int d = 1; d <= 4; ++d)
+        EXPECT_EQ(cabecalhos[d], QStringLiteral("%1ª divisão").arg(d));
+    // Whole names: each name column is as wide as its longest name.
+    for (int l = 0; l < mod->rowCount(); ++l)
+        for (int c : {0, 2}) {
+            if (mod->celula(l, u"tid")->texto == QStringLiteral("-1")) continue;
+            QFont negrito = r.resultados()->font();
+            negrito.setBold(true);
+            EXPECT_GE(r.resultados()->columnWidth(c),
+                      QFontMetrics(negrito).horizontalAdvance(mod->celula(l, c)->texto))
+                << mod->celula(l, c)->texto.toStdString();
+        }
+
     EXPECT_FALSE(r.botao_time_rodada()->isEnabled());
     EXPECT_EQ(r.botao_time_rodada()->text(), QStringLiteral("Time da rodada"));
     EXPECT_EQ(r.botao_continuar()->text(), QStringLiteral("Continuar >>"));
