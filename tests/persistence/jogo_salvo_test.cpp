@@ -18,6 +18,7 @@
 #include "persistence/blocos_jogo.h"
 #include "persistence/jogo_salvo.h"
 #include "persistence/lista_jogos.h"
+#include "persistence/opcoes.h"
 #include "season/amistosos.h"
 #include "season/fim_temporada.h"
 #include "season/tipos_competicao.h"
@@ -389,6 +390,10 @@ TEST_F(JogoSalvo, CampoDoEstadoForaDaFaixaRecusaOArquivo) {
         EXPECT_FALSE(le_bytes_jogo(bytes_jogo(x), novo, erro));
         EXPECT_EQ(erro, erro_jogo_invalido);
     }
+    // The instant-result choice is a game's own pace, not a broken value.
+    Mundo instantaneo = m;
+    instantaneo.estado.opvelocidade = velocidade_instantanea;
+    EXPECT_EQ(campo_fora_de_faixa(instantaneo), "");
 }
 
 // A whole season with the national cup, and the first day of the next one: every coach's turn (where

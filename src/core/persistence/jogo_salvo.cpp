@@ -221,7 +221,8 @@ std::vector<faixa_estado_> faixas_estado(const Mundo& m) {
         {"fase_copa", e.fase_copa, fase_preliminar, fase_campeao},
         {"rodada_copa", e.rodada_copa, 1, dias_calendario},
         {"jogo_copa", e.jogo_copa, 1, 2},
-        {"opvelocidade", e.opvelocidade, 1, atrasos_velocidade[0]},
+        // "Resultado instantâneo" is kept as a delay of -1 beside the paces.
+        {"opvelocidade", e.opvelocidade == velocidade_instantanea ? 1 : e.opvelocidade, 1, atrasos_velocidade[0]},
         {"opnhvelocidade", e.opnhvelocidade, 1, atrasos_velocidade_sem_humanos[0]},
         {"opsalvar", e.opsalvar, 0, 3},
         {"opemails", e.opemails, 0, 3},
