@@ -409,7 +409,9 @@ TEST(PaginasCarreiraTecnico, QuinzeDoMaisNovoAoMaisVelho) {
                          caso{-5, 15, 39, 15, -1}, caso{99, 0, 0, -1, 25}}) {
         const pagina_carreira_ p = carreira_tecnico(m, 3, c.inicio);
         ASSERT_EQ(p.linhas.size(), c.linhas) << c.inicio;
-        if (c.linhas > 0) EXPECT_EQ(p.linhas[0].pontos, c.primeiro_pontos) << c.inicio;
+        if (c.linhas > 0) {
+            EXPECT_EQ(p.linhas[0].pontos, c.primeiro_pontos) << c.inicio;
+        }
         EXPECT_EQ(p.proximo, c.proximo) << c.inicio;
         EXPECT_EQ(p.anterior, c.anterior) << c.inicio;
         EXPECT_EQ(p.jogos, 400);

@@ -536,7 +536,9 @@ TEST_F(escalacao_humana_teste, VaziosComMotivoECompletar) {
         EXPECT_EQ(motivo_vazio(m, d, l), "") << l;
     }
     for (std::int32_t l = 1; l <= num_lugares_campo; ++l)
-        if (antes[l].jogador > 0) EXPECT_EQ(d.lugares[l].jogador, antes[l].jogador) << l;
+        if (antes[l].jogador > 0) {
+            EXPECT_EQ(d.lugares[l].jogador, antes[l].jogador) << l;
+        }
     for (std::int32_t p : {lesionado, suspenso, goleiro_titular, vendido})
         EXPECT_EQ(lugar_de(d, p), 0);
     EXPECT_EQ(completa_escalacao(m, d), 0); // nothing left to fill with

@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,7 +45,15 @@ void tecnico_que_recusa_tudo() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The screens are tried on the smallest common laptop screen, 1366x768, not on the offscreen
+    // platform's default 800x600 that no player has.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        const std::filesystem::path tela =
+            std::filesystem::temp_directory_path() / "quintavo-testes-tela-1366x768.json";
+        std::ofstream(tela) << R"({ "screens": [ { "name": "tela", "x": 0, "y": 0, "width": 1366, )"
+                               R"("height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })";
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + tela.string()).c_str());
+    }
     QApplication app(argc, argv);
     prepara_idioma_e_cores(app);
     QTimer recusas;

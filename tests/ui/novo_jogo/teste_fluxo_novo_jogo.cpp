@@ -68,6 +68,8 @@ std::unique_ptr<fluxo_jogo> abre(sessao& s, QWidget* inicio) {
             if (alvo) alvo->findChild<QPushButton*>(QStringLiteral("nao"))->click();
         });
     });
+    // Two coaches share the computer here: each takes his seat at once on the hand-over notice.
+    f->define_ao_avisar_vez([](QMessageBox& aviso) { aviso.button(QMessageBox::Ok)->click(); });
     f->novo_jogo();
     return f;
 }
