@@ -106,8 +106,10 @@ TEST_F(copa_na_tela, desempate_do_humano_pelas_telas_de_penaltis) {
         if (m().jogos[static_cast<std::size_t>(j)].partida == tie.volta) jogo = j;
     ASSERT_GT(jogo, 0);
     while (!t.terminado()) {
-        // Just before the end, leg 2 mirrors leg 1: legs, aggregate and away goals all level.
-        if (t.relogio().passo == 188) {
+        // From just before the end, leg 2 mirrors leg 1: legs, aggregate and away goals all level (kept so
+        // through the last steps, whose scheduled goals are taken away: a late goal would decide the tie).
+        if (t.relogio().passo >= 188) {
+            std::erase_if(m().gols_agendados, [jogo](const gol_agendado_& g) { return g.jogo == jogo; });
             jogo_& j = m().jogos[static_cast<std::size_t>(jogo)];
             j.gols[time_casa] = ida.gols_mandante;
             j.gols[time_fora] = ida.gols_visitante;
