@@ -92,6 +92,8 @@ TEST(EmailsTemporada, CadaMensagemDosTecnicosTemSuaRazao) {
 
     std::map<std::int32_t, std::int32_t> por_assunto;
     for (std::int32_t c : humanos) {
+        // A coach who took an invitation elsewhere left this inbox behind with the club.
+        if (!m.times[static_cast<std::size_t>(c)].humano) continue;
         // What the archive says the inbox must hold.
         std::int32_t goleadas = 0, classicos = 0;
         std::multiset<std::int32_t> vencidos;
@@ -187,9 +189,10 @@ TEST(EmailsTemporada, CadaMensagemDosTecnicosTemSuaRazao) {
     // contract notices, 20..21 classics, 8 the press on a star's move, 14 the fans' attack. (Counts taken
     // again when the players began to develop on league days, when the computer clubs began to trade,
     // with the coaches' careers and the friendlies, and when the day's players began to grow as players
-    // who played and the computer clubs' trades moved after the calendar.)
-    const std::map<std::int32_t, std::int32_t> esperado = {{1, 5},    {2, 1},    {4, 5},  {6, 1},
-                                                           {8, 1},    {11, 86},  {13, 1}, {17, 110},
-                                                           {18, 102}, {20, 2},   {21, 6}};
+    // who played and the computer clubs' trades moved after the calendar, and again when the humans'
+    // juniors stopped being sold and the loan and purchase requests came from their written sides: under
+    // these draws one coach of the five leaves for an invitation, and his old inbox is not counted.)
+    const std::map<std::int32_t, std::int32_t> esperado = {{1, 4},   {2, 4},  {4, 4},  {6, 2},  {11, 75},
+                                                           {13, 1},  {14, 1}, {17, 89}, {18, 82}, {21, 7}};
     EXPECT_EQ(por_assunto, esperado);
 }

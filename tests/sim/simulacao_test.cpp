@@ -210,7 +210,12 @@ TEST_F(SimulacaoPequena, OResumoMudaComQualquerRegistro) {
 //     history and ranking points, and the records of hires in the digest (taken with the simulator's
 //     run of the same days, --paises 11,29 --divisoes 10 --humanos 2 --semente 7 --dias 12).
 //   - the three together: the market, the careers and the friendlies.
-constexpr const char* resumo_regressao = "1eb8346dc8664b72";
+//   - the corrections of the second wave together: the players who played a league day grow as such
+//     (their `jogou` kept until the day's development), growth up to the division's cap, gains in whole
+//     hundredths, the day's steps in their written order (the computer trades after the calendar moves
+//     and after the job offers and firings, the auctions drawn last), the humans' juniors out of the
+//     market, loan requests from the division below, purchase offers from any country in play.
+constexpr const char* resumo_regressao = "ebe3877e37e1284e";
 
 TEST(RegressaoBasePadrao, DozeDiasDeBrasilEArgentinaComSemente7DaoOResumoGuardado) {
     EXIGE_BASE();
